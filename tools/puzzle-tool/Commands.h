@@ -1,0 +1,7 @@
+// Sub-command entry points of the maintainer's tool; each returns the process exit code.
+#pragma once
+#include <string>
+#include <vector>
+
+int RunSudokuCommand(const std::vector<std::string>& args);  // args after "sudoku"
+int Run24Command(const std::vector<std::string>& args);      // args after "24"
