@@ -1,0 +1,299 @@
+#include "twentyfour/TwentyFourMgr.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace {
+
+const char* const kAbandoned = "Abandoned";
+const char* const kError = "error";
+
+constexpr int kTriples = 216;
+constexpr int kMethods = 6;
+
+// Positions of (a, b, c, d) in search order: abcd, abdc, acbd, ..., dcba.
+constexpr std::array<std::array<int, 4>, 24> kOrderings = {{
+    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
+    {1, 0, 2, 3}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0},
+    {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 3, 1, 0},
+    {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
+}};
+
+// With card magnitudes up to 64 every value a candidate can reach is a whole number of magnitude at most
+// 64^4 = 2^24, which a float holds exactly; there, exact integer steps decide exactly as float steps do.
+constexpr int kExactLimit = 64;
+
+// One step of ResultOf on whole numbers; false where ResultOf abandons the candidate.
+inline bool Step(int64_t x, int64_t y, int m, int64_t& out) {
+  switch (m) {
+    case 0: out = x + y; return true;
+    case 1: out = x - y; return true;
+    case 2: out = y - x; return true;
+    case 3: out = x * y; return true;
+    case 4:
+      if (y == 0 || x % y != 0) return false;
+      out = x / y;
+      return true;
+    default:
+      if (x == 0 || y % x != 0) return false;
+      out = y / x;
+      return true;
+  }
+}
+
+inline bool Is24(int64_t x, int64_t y, int m) {
+  int64_t v;
+  return Step(x, y, m, v) && v == 24;
+}
+
+// A step's value, or absent when the step abandons the candidate.
+struct Part {
+  int64_t v = 0;
+  bool ok = false;
+};
+
+inline Part StepPart(int64_t x, int64_t y, int m) {
+  Part p;
+  p.ok = Step(x, y, m, p.v);
+  return p;
+}
+
+// First (triple, shape) of one ordering in search order, exact integer arithmetic; shape is 1..5.
+bool FirstExact(int64_t e, int64_t f, int64_t g, int64_t h, int& tripleOut, int& shapeOut) {
+  Part ef[kMethods], fg[kMethods], gh[kMethods];
+  for (int m = 0; m < kMethods; ++m) {
+    ef[m] = StepPart(e, f, m);
+    fg[m] = StepPart(f, g, m);
+    gh[m] = StepPart(g, h, m);
+  }
+  // Three-card partial results, indexed by the two operators that make them.
+  Part s1[kMethods][kMethods];  // (e op1 f) op2 g   [op1][op2]
+  Part s3[kMethods][kMethods];  // e op1 (f op2 g)   [op1][op2]
+  Part s4[kMethods][kMethods];  // (f op2 g) op3 h   [op2][op3]
+  Part s5[kMethods][kMethods];  // f op2 (g op3 h)   [op2][op3]
+  for (int a = 0; a < kMethods; ++a) {
+    for (int b = 0; b < kMethods; ++b) {
+      s1[a][b] = ef[a].ok ? StepPart(ef[a].v, g, b) : Part{};
+      s3[a][b] = fg[b].ok ? StepPart(e, fg[b].v, a) : Part{};
+      s4[a][b] = fg[a].ok ? StepPart(fg[a].v, h, b) : Part{};
+      s5[a][b] = gh[b].ok ? StepPart(f, gh[b].v, a) : Part{};
+    }
+  }
+  for (int i = 0; i < kTriples; ++i) {
+    const int op1 = i / 36, op2 = (i % 36) / 6, op3 = i % 6;
+    int shape = 0;
+    if (s1[op1][op2].ok && Is24(s1[op1][op2].v, h, op3)) shape = 1;
+    else if (ef[op1].ok && gh[op3].ok && Is24(ef[op1].v, gh[op3].v, op2)) shape = 2;
+    else if (s3[op1][op2].ok && Is24(s3[op1][op2].v, h, op3)) shape = 3;
+    else if (s4[op2][op3].ok && Is24(e, s4[op2][op3].v, op1)) shape = 4;
+    else if (s5[op2][op3].ok && Is24(e, s5[op2][op3].v, op1)) shape = 5;
+    if (shape != 0) {
+      tripleOut = i;
+      shapeOut = shape;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InExactRange(int v) { return v >= -kExactLimit && v <= kExactLimit; }
+
+// Decimal text of a bare operand: whole values without a decimal point, zero without a sign.
+std::string NumberText(float v) {
+  if (v == 0.0f) return "0";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (res.ec != std::errc()) return std::to_string(v);
+  return std::string(buf, res.ptr);
+}
+
+// Fills "{0}" and "{1}" of a step format.
+std::string Fill(const char* format, const std::string& left, const std::string& right) {
+  std::string out;
+  out.reserve(left.size() + right.size() + 8);
+  for (const char* p = format; *p; ++p) {
+    if (p[0] == '{' && (p[1] == '0' || p[1] == '1') && p[2] == '}') {
+      out += p[1] == '0' ? left : right;
+      p += 2;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TwentyFourMgr::TwentyFourMgr() : optitle{"+", "-", "x", "÷"}, Count(4), zone(1, 10) {}
+
+std::string TwentyFourMgr::GetOpText(int op) const {
+  if (op < 0 || op >= static_cast<int>(optitle.size())) {
+    plat::Debug::LogError("GetOpText: no operator " + std::to_string(op));
+    return "";
+  }
+  return optitle[op];
+}
+
+TwentyFourData TwentyFourMgr::GetNewRandomLvl() {
+  TwentyFourData qd;
+  setRandomQd(qd);
+  return qd;
+}
+
+void TwentyFourMgr::setRandomQd(TwentyFourData& qd) {
+  // Cleared first as well, so a record dealt before is dealt afresh instead of judged by its old cards.
+  qd.nums.clear();
+  for (;;) {
+    for (int i = 0; i < Count; ++i) qd.nums.push_back(plat::Random::Range(zone.x(), zone.y() + 1));
+    if (isRightQd(qd)) return;
+    qd.nums.clear();
+  }
+}
+
+bool TwentyFourMgr::isRightQd(const TwentyFourData& qd) {
+  if (qd.nums.size() < 4) {
+    plat::Debug::LogError("isRightQd: " + std::to_string(qd.nums.size()) + " numbers, 4 needed");
+    return false;
+  }
+  std::string expression;
+  bool ok = Try24(qd.nums[0], qd.nums[1], qd.nums[2], qd.nums[3], expression);
+  plat::Debug::LogError(expression);
+  return ok;
+}
+
+bool TwentyFourMgr::Try24(int a, int b, int c, int d, std::string& expression) {
+  const std::array<int, 4> v = {a, b, c, d};
+  for (size_t k = 0; k < kOrderings.size(); ++k) {
+    const auto& o = kOrderings[k];
+    // An ordering that repeats the values of an earlier one has already failed.
+    bool seen = false;
+    for (size_t j = 0; j < k && !seen; ++j) {
+      const auto& p = kOrderings[j];
+      seen = v[p[0]] == v[o[0]] && v[p[1]] == v[o[1]] && v[p[2]] == v[o[2]] && v[p[3]] == v[o[3]];
+    }
+    if (seen) continue;
+    if (TryEach(v[o[0]], v[o[1]], v[o[2]], v[o[3]], expression)) return true;
+  }
+  plat::Debug::LogWarning(std::to_string(a) + "|" + std::to_string(b) + "|" + std::to_string(c) + "|" +
+                          std::to_string(d));
+  plat::Debug::LogWarning(kError);
+  expression = kError;
+  return false;
+}
+
+bool TwentyFourMgr::TryEach(int a, int b, int c, int d, std::string& expression) {
+  expression.clear();
+  if (!(InExactRange(a) && InExactRange(b) && InExactRange(c) && InExactRange(d)))
+    return TryEachByText(a, b, c, d, expression);
+  int triple = 0, shape = 0;
+  if (!FirstExact(a, b, c, d, triple, shape)) {
+    expression = kError;
+    return false;
+  }
+  BuildText(a, b, c, d, triple, shape, expression);
+  return true;
+}
+
+void TwentyFourMgr::BuildText(int e, int f, int g, int h, int triple, int shape, std::string& expression) {
+  const int op1 = triple / 36, op2 = (triple % 36) / 6, op3 = triple % 6;
+  const float fe = static_cast<float>(e), ff = static_cast<float>(f), fg = static_cast<float>(g),
+              fh = static_cast<float>(h);
+  std::string x1, x2;
+  float r1, r2;
+  switch (shape) {
+    case 1:
+      r1 = ResultOf(fe, ff, op1, x1);
+      r2 = ResultOf(r1, fg, op2, x2, x1);
+      ResultOf(r2, fh, op3, expression, x2);
+      break;
+    case 2:
+      r1 = ResultOf(fe, ff, op1, x1);
+      r2 = ResultOf(fg, fh, op3, x2);
+      ResultOf(r1, r2, op2, expression, x1, x2);
+      break;
+    case 3:
+      r1 = ResultOf(ff, fg, op2, x1);
+      r2 = ResultOf(fe, r1, op1, x2, "", x1);
+      ResultOf(r2, fh, op3, expression, x2);
+      break;
+    case 4:
+      r1 = ResultOf(ff, fg, op2, x1);
+      r2 = ResultOf(r1, fh, op3, x2, x1);
+      ResultOf(fe, r2, op1, expression, "", x2);
+      break;
+    default:
+      r1 = ResultOf(fg, fh, op3, x1);
+      r2 = ResultOf(ff, r1, op2, x2, "", x1);
+      ResultOf(fe, r2, op1, expression, "", x2);
+      break;
+  }
+}
+
+bool TwentyFourMgr::TryEachByText(int a, int b, int c, int d, std::string& expression) {
+  const float e = static_cast<float>(a), f = static_cast<float>(b), g = static_cast<float>(c),
+              h = static_cast<float>(d);
+  std::string x1, x2;
+  for (int i = 0; i < kTriples; ++i) {
+    const int op1 = i / 36, op2 = (i % 36) / 6, op3 = i % 6;
+    float r1, r2;
+    r1 = ResultOf(e, f, op1, x1);
+    r2 = ResultOf(r1, g, op2, x2, x1);
+    if (ResultOf(r2, h, op3, expression, x2) == 24.0f) return true;
+    r1 = ResultOf(e, f, op1, x1);
+    r2 = ResultOf(g, h, op3, x2);
+    if (ResultOf(r1, r2, op2, expression, x1, x2) == 24.0f) return true;
+    r1 = ResultOf(f, g, op2, x1);
+    r2 = ResultOf(e, r1, op1, x2, "", x1);
+    if (ResultOf(r2, h, op3, expression, x2) == 24.0f) return true;
+    r1 = ResultOf(f, g, op2, x1);
+    r2 = ResultOf(r1, h, op3, x2, x1);
+    if (ResultOf(e, r2, op1, expression, "", x2) == 24.0f) return true;
+    r1 = ResultOf(g, h, op3, x1);
+    r2 = ResultOf(f, r1, op2, x2, "", x1);
+    if (ResultOf(e, r2, op1, expression, "", x2) == 24.0f) return true;
+  }
+  expression = kError;
+  return false;
+}
+
+float TwentyFourMgr::ResultOf(float x, float y, int method, std::string& expression,
+                              const std::string& expressionLeft, const std::string& expressionRight) {
+  if (expressionLeft == kAbandoned || expressionRight == kAbandoned || (method == 5 && x == 0.0f) ||
+      (method == 4 && y == 0.0f) || method < 0 || method > 5) {
+    expression = kAbandoned;
+    return -1.0f;
+  }
+  float value = 0.0f;
+  const char* format = "";
+  switch (method) {
+    case 0: value = x + y; format = "({0}+{1})"; break;
+    case 1: value = x - y; format = "({0}-{1})"; break;
+    case 2: value = y - x; format = "({1}-{0})"; break;
+    case 3: value = x * y; format = "({0})*({1})"; break;
+    case 4:
+      if (std::fmod(x, y) != 0.0f) {
+        expression = kAbandoned;
+        return -1.0f;
+      }
+      value = x / y;
+      format = "({0})/({1})";
+      break;
+    default:
+      if (std::fmod(y, x) != 0.0f) {
+        expression = kAbandoned;
+        return -1.0f;
+      }
+      value = y / x;
+      format = "({1})/({0})";
+      break;
+  }
+  expression = Fill(format, expressionLeft.empty() ? NumberText(x) : expressionLeft,
+                    expressionRight.empty() ? NumberText(y) : expressionRight);
+  return value;
+}
