@@ -32,7 +32,7 @@ bool Routine::StepHandle(detail::RoutineCo h, float dt, float unscaledDt, long f
   }
   if (p.waitSeconds > 0) {
     p.waitSeconds -= p.waitRealtime ? unscaledDt : dt;
-    if (p.waitSeconds > 0) return true;
+    if (p.waitSeconds > 1e-6f) return true;  // float sums of frame times land a hair short
     p.waitSeconds = 0;
   }
   if (p.until) {
@@ -42,6 +42,13 @@ bool Routine::StepHandle(detail::RoutineCo h, float dt, float unscaledDt, long f
   p.lastResumedFrame = frame;
   h.resume();
   return !h.done();
+}
+
+bool Routine::StartNow(long frame) {
+  if (!h_ || h_.done()) return false;
+  h_.promise().lastResumedFrame = frame;
+  h_.resume();
+  return !h_.done();
 }
 
 bool Routine::Step(float dt, float unscaledDt, long frame) {

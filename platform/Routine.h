@@ -52,6 +52,8 @@ class Routine {
   bool done() const { return !h_ || h_.done(); }
   // Advances one frame: resumes when the current wait is over. Returns true while the routine still runs.
   bool Step(float dt, float unscaledDt, long frame);
+  // Runs the routine up to its first wait, counting as its resume for this frame.
+  bool StartNow(long frame);
 
   // Awaiting a routine runs it as a child to its end.
   bool await_ready() const noexcept { return done(); }

@@ -109,7 +109,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, const std::string& name
   for (size_t i = 0; i < routines_.size(); ++i) {
     if (routines_[i].handle == h) {
       Routine r = std::move(routines_[i].routine);
-      bool running = r.Step(0, 0, frame - 1);  // frame-1: not yet resumed in this frame
+      bool running = r.StartNow(frame);
       for (auto& rr : routines_)
         if (rr.handle == h) {
           if (running) rr.routine = std::move(r);
