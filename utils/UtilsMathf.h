@@ -1,5 +1,7 @@
 // In-place shuffles on the shared random source.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,5 +20,13 @@ class UtilsMathf {
       std::swap(list[j], list[i]);
     }
     return list;
+  }
+
+  // The same loop on a fixed-size array.
+  template <typename T, size_t N>
+  static std::array<T, N>& getRandomFromArray(std::array<T, N>& arr) {
+    const int n = static_cast<int>(N);
+    for (int i = 0; i < n; ++i) std::swap(arr[static_cast<size_t>(plat::Random::Range(0, n))], arr[static_cast<size_t>(i)]);
+    return arr;
   }
 };
