@@ -1,5 +1,6 @@
 #include "twentyfour/TwentyFourMgr.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -64,7 +65,51 @@ inline Part StepPart(int64_t x, int64_t y, int m) {
   return p;
 }
 
+// Whether some method turns (x, y) into 24; the same as trying Step with each method, without the switch.
+inline bool Reach2(int64_t x, int64_t y) {
+  return x + y == 24 || x - y == 24 || y - x == 24 || x * y == 24 || (y != 0 && x == 24 * y) ||
+         (x != 0 && y == 24 * x);
+}
+
+// The lowest method turning (x, y) into 24; only called when Reach2(x, y).
+inline int FirstMethod24(int64_t x, int64_t y) {
+  for (int m = 0; m < kMethods; ++m)
+    if (Is24(x, y, m)) return m;
+  return kMethods;
+}
+
+// Whether any candidate of any ordering reaches 24. The orderings, shapes and two-way methods together are
+// exactly every binary tree over the four cards, so combining any two values and recursing on the rest
+// gives the same verdict with far fewer evaluations; it settles the unsolvable hands quickly.
+bool Reach3(int64_t a, int64_t b, int64_t c) {
+  const int64_t v[3] = {a, b, c};
+  static constexpr int pairs[3][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
+  for (const auto& p : pairs) {
+    for (int m = 0; m < kMethods; ++m) {
+      int64_t r;
+      if (Step(v[p[0]], v[p[1]], m, r) && Reach2(r, v[p[2]])) return true;
+    }
+  }
+  return false;
+}
+
+bool Solvable(int64_t a, int64_t b, int64_t c, int64_t d) {
+  const int64_t v[4] = {a, b, c, d};
+  static constexpr int pairs[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
+                                      {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
+  for (const auto& p : pairs) {
+    for (int m = 0; m < kMethods; ++m) {
+      int64_t r;
+      if (Step(v[p[0]], v[p[1]], m, r) && Reach3(r, v[p[2]], v[p[3]])) return true;
+    }
+  }
+  return false;
+}
+
 // First (triple, shape) of one ordering in search order, exact integer arithmetic; shape is 1..5.
+// Candidates are ranked by i = op1 * 36 + op2 * 6 + op3, then by shape. Each shape's lowest i is found on its
+// own: the operators that build its three-card part are walked in rank order and the last step is only
+// resolved to a method once Reach2 says one exists.
 bool FirstExact(int64_t e, int64_t f, int64_t g, int64_t h, int& tripleOut, int& shapeOut) {
   Part ef[kMethods], fg[kMethods], gh[kMethods];
   for (int m = 0; m < kMethods; ++m) {
@@ -72,34 +117,48 @@ bool FirstExact(int64_t e, int64_t f, int64_t g, int64_t h, int& tripleOut, int&
     fg[m] = StepPart(f, g, m);
     gh[m] = StepPart(g, h, m);
   }
-  // Three-card partial results, indexed by the two operators that make them.
-  Part s1[kMethods][kMethods];  // (e op1 f) op2 g   [op1][op2]
-  Part s3[kMethods][kMethods];  // e op1 (f op2 g)   [op1][op2]
-  Part s4[kMethods][kMethods];  // (f op2 g) op3 h   [op2][op3]
-  Part s5[kMethods][kMethods];  // f op2 (g op3 h)   [op2][op3]
-  for (int a = 0; a < kMethods; ++a) {
-    for (int b = 0; b < kMethods; ++b) {
-      s1[a][b] = ef[a].ok ? StepPart(ef[a].v, g, b) : Part{};
-      s3[a][b] = fg[b].ok ? StepPart(e, fg[b].v, a) : Part{};
-      s4[a][b] = fg[a].ok ? StepPart(fg[a].v, h, b) : Part{};
-      s5[a][b] = gh[b].ok ? StepPart(f, gh[b].v, a) : Part{};
+  int best = kTriples * 5;  // i * 5 + (shape - 1); beyond every candidate
+  auto offer = [&best](int op1, int op2, int op3, int shape) {
+    best = std::min(best, (op1 * 36 + op2 * 6 + op3) * 5 + shape - 1);
+  };
+  // Shapes 1 and 3 end with "op3 h": the first (op1, op2) whose part reaches 24 with h holds their lowest i.
+  for (int shape : {1, 3}) {
+    bool found = false;
+    for (int op1 = 0; op1 < kMethods && !found; ++op1) {
+      if (shape == 1 && !ef[op1].ok) continue;
+      for (int op2 = 0; op2 < kMethods && !found; ++op2) {
+        Part x = shape == 1 ? StepPart(ef[op1].v, g, op2) : (fg[op2].ok ? StepPart(e, fg[op2].v, op1) : Part{});
+        if (x.ok && Reach2(x.v, h)) {
+          offer(op1, op2, FirstMethod24(x.v, h), shape);
+          found = true;
+        }
+      }
     }
   }
-  for (int i = 0; i < kTriples; ++i) {
-    const int op1 = i / 36, op2 = (i % 36) / 6, op3 = i % 6;
-    int shape = 0;
-    if (s1[op1][op2].ok && Is24(s1[op1][op2].v, h, op3)) shape = 1;
-    else if (ef[op1].ok && gh[op3].ok && Is24(ef[op1].v, gh[op3].v, op2)) shape = 2;
-    else if (s3[op1][op2].ok && Is24(s3[op1][op2].v, h, op3)) shape = 3;
-    else if (s4[op2][op3].ok && Is24(e, s4[op2][op3].v, op1)) shape = 4;
-    else if (s5[op2][op3].ok && Is24(e, s5[op2][op3].v, op1)) shape = 5;
-    if (shape != 0) {
-      tripleOut = i;
-      shapeOut = shape;
-      return true;
+  // Shape 2, (e op1 f) op2 (g op3 h): walk op1, then op2, then op3.
+  for (int op1 = 0, done = 0; op1 < kMethods && !done; ++op1) {
+    if (!ef[op1].ok) continue;
+    for (int op2 = 0; op2 < kMethods && !done; ++op2)
+      for (int op3 = 0; op3 < kMethods && !done; ++op3)
+        if (gh[op3].ok && Is24(ef[op1].v, gh[op3].v, op2)) {
+          offer(op1, op2, op3, 2);
+          done = 1;
+        }
+  }
+  // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender.
+  for (int shape : {4, 5}) {
+    for (int op2 = 0; op2 < kMethods; ++op2) {
+      for (int op3 = 0; op3 < kMethods; ++op3) {
+        Part y = shape == 4 ? (fg[op2].ok ? StepPart(fg[op2].v, h, op3) : Part{})
+                            : (gh[op3].ok ? StepPart(f, gh[op3].v, op2) : Part{});
+        if (y.ok && Reach2(e, y.v)) offer(FirstMethod24(e, y.v), op2, op3, shape);
+      }
     }
   }
-  return false;
+  if (best >= kTriples * 5) return false;
+  tripleOut = best / 5;
+  shapeOut = best % 5 + 1;
+  return true;
 }
 
 bool InExactRange(int v) { return v >= -kExactLimit && v <= kExactLimit; }
@@ -169,7 +228,9 @@ bool TwentyFourMgr::isRightQd(const TwentyFourData& qd) {
 
 bool TwentyFourMgr::Try24(int a, int b, int c, int d, std::string& expression) {
   const std::array<int, 4> v = {a, b, c, d};
-  for (size_t k = 0; k < kOrderings.size(); ++k) {
+  const bool exact = InExactRange(a) && InExactRange(b) && InExactRange(c) && InExactRange(d);
+  const bool worthSearching = !exact || Solvable(a, b, c, d);
+  for (size_t k = 0; worthSearching && k < kOrderings.size(); ++k) {
     const auto& o = kOrderings[k];
     // An ordering that repeats the values of an earlier one has already failed.
     bool seen = false;
