@@ -1,8 +1,246 @@
+// "sudoku" commands of the maintainer's tool: solve, count, grade, produce and chapters.
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "platform/Random.h"
+#include "sudoku/engine/SudokuChapterMaker.h"
+#include "sudoku/engine/SudokuCounter.h"
+#include "sudoku/engine/SudokuExtends.h"
+#include "sudoku/engine/SudokuFactor.h"
+#include "sudoku/engine/SudokuGrader.h"
+#include "sudoku/engine/SudokuService.h"
 #include "tools/puzzle-tool/Commands.h"
 
+namespace {
+
+// One input line to cells: digits, '.' or '0' for an empty cell; commas and blanks are ignored. Sides 4, 6
+// and 9 (16, 36 or 81 cells); only9 narrows to the standard board.
+bool ParseCells(const std::string& line, bool only9, std::vector<int>& cells, int& cr, std::string& error) {
+  cells.clear();
+  for (char ch : line) {
+    if (ch == ',' || ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') continue;
+    if (ch == '.') {
+      cells.push_back(0);
+    } else if (ch >= '0' && ch <= '9') {
+      cells.push_back(ch - '0');
+    } else {
+      error = std::string("not a digit: '") + ch + "'";
+      return false;
+    }
+  }
+  const size_t n = cells.size();
+  cr = n == 81 ? 9 : n == 36 ? 6 : n == 16 ? 4 : 0;
+  if (cr == 0 || (only9 && cr != 9)) {
+    error = "expected " + std::string(only9 ? "81" : "16, 36 or 81") + " cells, got " + std::to_string(n);
+    return false;
+  }
+  for (int v : cells)
+    if (v > cr) {
+      error = "value " + std::to_string(v) + " is larger than the side " + std::to_string(cr);
+      return false;
+    }
+  return true;
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  size_t used = 0;
+  try {
+    out = std::stoll(s, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == s.size();
+}
+
+// Runs one: per argument when given, else per standard-input line; each prints one result line. Inputs that
+// fail print "error: ..." in their place and make the exit code 1.
+template <typename F>
+int ForEachInput(const std::vector<std::string>& inputs, F one) {
+  int rc = 0;
+  auto run = [&](const std::string& in) {
+    std::string out, error;
+    if (one(in, out, error)) {
+      std::printf("%s\n", out.c_str());
+    } else {
+      std::printf("error: %s\n", error.c_str());
+      std::fprintf(stderr, "bad input \"%s\": %s\n", in.c_str(), error.c_str());
+      rc = 1;
+    }
+    std::fflush(stdout);
+  };
+  if (!inputs.empty()) {
+    for (const auto& in : inputs) run(in);
+  } else {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      run(line);
+    }
+  }
+  return rc;
+}
+
+bool Solve(const std::string& in, std::string& out, std::string& error) {
+  std::vector<int> cells;
+  int cr = 0;
+  if (!ParseCells(in, true, cells, cr, error)) return false;
+  std::string digits;
+  for (int v : cells) digits += static_cast<char>('0' + v);
+  try {
+    SudokuService s(digits);
+    const std::string result = s.GetResult();
+    out = result + (s.PrintResult() ? " solved" : " 该数独无解!");
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool Count(const std::string& in, std::string& out, std::string& error) {
+  std::vector<int> cells;
+  int cr = 0;
+  if (!ParseCells(in, false, cells, cr, error)) return false;
+  const int n = SudokuCounter::CountSolutions(cells, cr, 2);
+  out = n >= 2 ? "2+" : std::to_string(n);
+  return true;
+}
+
+bool Grade(const std::string& in, std::string& out, std::string& error) {
+  std::vector<int> cells;
+  int cr = 0;
+  if (!ParseCells(in, false, cells, cr, error)) return false;
+  const SudokuGrade g = SudokuGrader::Grade(cells, cr);
+  if (g.valid) {
+    out = g.ToString();
+  } else {
+    const int n = SudokuCounter::CountSolutions(cells, cr, 2);
+    out = std::string("invalid: ") + (n == 0 ? "no solution" : "2+ solutions");
+  }
+  return true;
+}
+
+bool Produce(const std::string& in, std::string& out, std::string& error) {
+  long long side = 0;
+  if (!ParseInt(in, side) || side < 2 || side > 9) {
+    error = "side must be a whole number from 2 to 9";
+    return false;
+  }
+  out = SudokuExtends::SudokuNumbersToString(SudokuFactor::inst().Produce(static_cast<int>(side)));
+  return true;
+}
+
+// Splits "--seed N" and "--out DIR" from the positional arguments.
+bool Options(std::vector<std::string> args, std::vector<std::string>& positional, std::string& seed,
+             std::string& outDir, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--seed" || args[i] == "--out") {
+      if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return false;
+      }
+      (args[i] == "--seed" ? seed : outDir) = args[i + 1];
+      ++i;
+    } else if (args[i].rfind("--", 0) == 0) {
+      error = "unknown option " + args[i];
+      return false;
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  return true;
+}
+
+int Chapters(const std::string& seedText, const std::string& outDir) {
+  long long seed = 0;
+  if (!ParseInt(seedText, seed) || seed < 0) {
+    std::fputs("sudoku chapters: --seed N (a whole number, 0 or more) is required\n", stderr);
+    return 2;
+  }
+  if (outDir.empty()) {
+    std::fputs("sudoku chapters: --out DIR is required\n", stderr);
+    return 2;
+  }
+  const auto cps = SudokuChapterMaker::Make(static_cast<uint64_t>(seed));
+  std::string error;
+  if (!SudokuChapterMaker::Write(cps, outDir, error)) {
+    std::fprintf(stderr, "sudoku chapters: %s\n", error.c_str());
+    return 1;
+  }
+  for (const auto& cp : cps)
+    for (size_t k = 0; k < cp.puzzles.size(); ++k)
+      std::printf("cp_%d %zu %s\n", cp.number, k + 1, cp.puzzles[k].grade.ToString().c_str());
+  for (const auto& cp : cps) {
+    if (cp.puzzles.empty()) {
+      std::printf("cp_%d %s %dx%d: no puzzles\n", cp.number, cp.name.c_str(), cp.cr, cp.cr);
+      continue;
+    }
+    const SudokuGrade& a = cp.puzzles.front().grade;
+    const SudokuGrade& b = cp.puzzles.back().grade;
+    std::printf("cp_%d %s %dx%d: %zu puzzles, from level %d steps %d to level %d steps %d\n", cp.number,
+                cp.name.c_str(), cp.cr, cp.cr, cp.puzzles.size(), a.Level(), a.steps, b.Level(), b.steps);
+  }
+  return 0;
+}
+
+void Usage() {
+  std::fputs(
+      "usage: puzzle-tool sudoku solve [DIGITS]      solver result and verdict (81 cells)\n"
+      "       puzzle-tool sudoku count [DIGITS]      0, 1 or 2+ solutions (16, 36 or 81 cells)\n"
+      "       puzzle-tool sudoku grade [DIGITS]      hardest technique and step count\n"
+      "       puzzle-tool sudoku produce [SIDE] [--seed N]\n"
+      "       puzzle-tool sudoku chapters --seed N --out DIR\n"
+      "DIGITS: row by row, 1-9 for a given, 0 or . for an empty cell. Without DIGITS (or SIDE), one input\n"
+      "is read per line from standard input.\n",
+      stderr);
+}
+
+}  // namespace
+
 int RunSudokuCommand(const std::vector<std::string>& args) {
-  std::fputs("sudoku commands are not built yet\n", stderr);
+  if (args.empty()) {
+    Usage();
+    return 2;
+  }
+  const std::string cmd = args[0];
+  std::vector<std::string> positional;
+  std::string seed, outDir, error;
+  if (!Options(std::vector<std::string>(args.begin() + 1, args.end()), positional, seed, outDir, error)) {
+    std::fprintf(stderr, "sudoku %s: %s\n", cmd.c_str(), error.c_str());
+    return 2;
+  }
+  if (cmd == "chapters") return Chapters(seed, outDir);
+  if (!outDir.empty()) {
+    std::fprintf(stderr, "sudoku %s: --out is only for chapters\n", cmd.c_str());
+    return 2;
+  }
+  if (cmd == "produce") {
+    if (!seed.empty()) {
+      long long s = 0;
+      if (!ParseInt(seed, s) || s < 0) {
+        std::fputs("sudoku produce: --seed must be a whole number, 0 or more\n", stderr);
+        return 2;
+      }
+      plat::Random::Seed(static_cast<uint64_t>(s));
+    }
+    return ForEachInput(positional, Produce);
+  }
+  if (!seed.empty()) {
+    std::fprintf(stderr, "sudoku %s: --seed is only for produce and chapters\n", cmd.c_str());
+    return 2;
+  }
+  if (cmd == "solve") return ForEachInput(positional, Solve);
+  if (cmd == "count") return ForEachInput(positional, Count);
+  if (cmd == "grade") return ForEachInput(positional, Grade);
+  if (cmd == "help" || cmd == "--help") {
+    Usage();
+    return 0;
+  }
+  std::fprintf(stderr, "unknown sudoku command: %s\n", cmd.c_str());
+  Usage();
   return 2;
 }

@@ -1,0 +1,17 @@
+// Counts the solutions of a puzzle under its board's boxes (4x4: 2x2, 6x6: 2 rows x 3 columns, 9x9: 3x3;
+// other sides: rows and columns only). Used to make and check puzzles with exactly one solution.
+#pragma once
+#include <vector>
+
+class SudokuCounter {
+ public:
+  // Box height and width for a side; 0, 0 when the side has no boxes.
+  static void BoxShape(int cr, int& h, int& w);
+
+  // Solutions of cells (row by row, 0 = empty, side cr in 2..9), counted up to limit. Givens that clash,
+  // a wrong cell count or values outside 0..cr give 0.
+  static int CountSolutions(const std::vector<int>& cells, int cr, int limit = 2);
+
+  // One solution (the first found), or false when there is none.
+  static bool Solve(const std::vector<int>& cells, int cr, std::vector<int>& solution);
+};
