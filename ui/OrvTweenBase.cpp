@@ -151,6 +151,8 @@ void OrvTweenBase::Start() {
 void OrvTweenBase::Update() {
   if (!isPlaying) return;
   curTime += plat::Time::deltaTime();
+  // Nothing is applied before the delay has passed, so the object keeps its state until then.
+  if (curTime < delay) return;
   curFrame += 1;
   if (curFrame < updateFrequency) return;
   curFrame = 0;
