@@ -44,9 +44,7 @@ void TweenInOutComponent::Unhook() {
 void TweenInOutComponent::PlayTweenIn() {
   Hook();
   if (auto* t = tw_in.get()) {
-    t->enabled(true);
-    t->Play(true);
-    t->ResetToBeginning();
+    t->PlayFromBeginning(true);
   }
   if (maskGo) maskGo->SetActive(true);
 }
@@ -54,9 +52,7 @@ void TweenInOutComponent::PlayTweenIn() {
 void TweenInOutComponent::PlayTweenOut() {
   Hook();
   if (auto* t = tw_out.get()) {
-    t->enabled(true);
-    t->Play(true);
-    t->ResetToBeginning();
+    t->PlayFromBeginning(true);
   }
   if (maskGo) maskGo->SetActive(true);
 }

@@ -23,6 +23,14 @@ void KitTweener::ResetToBeginning() {
   Sample(factor_);
 }
 
+void KitTweener::PlayFromBeginning(bool forward) {
+  enabled(true);
+  playing_ = false;
+  direction_ = forward ? 1.0f : -1.0f;
+  ResetToBeginning();
+  Play(forward);
+}
+
 void KitTweener::Sample(float factor) {
   OnSample(OrvTweenBase::GetValueByProgress(factor, method, curve.get(), false));
 }
@@ -129,9 +137,7 @@ KitTweenPosition* KitTweenPosition::Begin(plat::GameObject* go, float duration, 
   tw->from = worldSpace ? go->transform().position() : go->transform().localPosition;
   tw->to = pos;
   tw->duration = duration;
-  tw->Stop();
-  tw->Play(true);
-  tw->ResetToBeginning();
+  tw->PlayFromBeginning(true);
   return tw;
 }
 
@@ -145,9 +151,7 @@ KitTweenScale* KitTweenScale::Begin(plat::GameObject* go, float duration, plat::
   tw->from = go->transform().localScale;
   tw->to = scale;
   tw->duration = duration;
-  tw->Stop();
-  tw->Play(true);
-  tw->ResetToBeginning();
+  tw->PlayFromBeginning(true);
   return tw;
 }
 
@@ -161,8 +165,6 @@ KitTweenRotation* KitTweenRotation::Begin(plat::GameObject* go, float duration, 
   tw->from = go->transform().localEulerAngles;
   tw->to = angles;
   tw->duration = duration;
-  tw->Stop();
-  tw->Play(true);
-  tw->ResetToBeginning();
+  tw->PlayFromBeginning(true);
   return tw;
 }

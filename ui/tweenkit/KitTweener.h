@@ -37,6 +37,8 @@ class KitTweener : public plat::Component {
   // Back to the beginning of the current direction (0 forward, 1 backward), applied at once; the delay
   // counts again.
   void ResetToBeginning();
+  // Enables the tweener, resets it to the beginning of that direction and plays it from there.
+  void PlayFromBeginning(bool forward);
   // Stops where it is; finished callbacks are not raised.
   void Stop() { playing_ = false; }
   // Applies a factor (0 = from, 1 = to) through the easing.
