@@ -22,10 +22,27 @@ static Vec3 Rotate(const Vec3& v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+Vec2 Transform::rectSize() const {
+  auto* p = parent();
+  if (!p) return sizeDelta;
+  Vec2 ps = p->rectSize();
+  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Vec2 Transform::anchorOffset() const {
+  auto* p = parent();
+  if (!p) return {};
+  Vec2 ps = p->rectSize();
+  float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+  return {(ax - p->pivot.x) * ps.x, (ay - p->pivot.y) * ps.y};
+}
+
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
   Vec3 r = Rotate(scaled, localEulerAngles.z);
-  Vec3 inParent{r.x + localPosition.x, r.y + localPosition.y, r.z + localPosition.z};
+  Vec2 off = anchorOffset();
+  Vec3 inParent{r.x + localPosition.x + off.x, r.y + localPosition.y + off.y, r.z + localPosition.z};
   if (auto* p = parent()) return p->TransformPoint(inParent);
   return inParent;
 }
@@ -33,22 +50,29 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
   Vec3 inParent = world;
   if (auto* p = parent()) inParent = p->InverseTransformPoint(world);
-  Vec3 d{inParent.x - localPosition.x, inParent.y - localPosition.y, inParent.z - localPosition.z};
+  Vec2 off = anchorOffset();
+  Vec3 d{inParent.x - localPosition.x - off.x, inParent.y - localPosition.y - off.y, inParent.z - localPosition.z};
   Vec3 r = Rotate(d, -localEulerAngles.z);
   auto safe = [](float v) { return v == 0 ? 1.0f : v; };
   return {r.x / safe(localScale.x), r.y / safe(localScale.y), r.z / safe(localScale.z)};
 }
 
 Vec3 Transform::position() const {
-  if (auto* p = parent()) return p->TransformPoint(localPosition);
+  if (auto* p = parent()) {
+    Vec2 off = anchorOffset();
+    return p->TransformPoint({localPosition.x + off.x, localPosition.y + off.y, localPosition.z});
+  }
   return localPosition;
 }
 
 void Transform::position(const Vec3& world) {
-  if (auto* p = parent())
-    localPosition = p->InverseTransformPoint(world);
-  else
+  if (auto* p = parent()) {
+    Vec3 l = p->InverseTransformPoint(world);
+    Vec2 off = anchorOffset();
+    localPosition = {l.x - off.x, l.y - off.y, l.z};
+  } else {
     localPosition = world;
+  }
 }
 
 float Transform::worldRotationZ() const {

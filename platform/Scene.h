@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Routine.h"
 
 namespace plat {
@@ -23,6 +25,7 @@ namespace plat {
 class GameObject;
 class Component;
 class Engine;
+class TemplateContext;
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -89,6 +92,11 @@ class Transform {
     localPosition.x = p.x;
     localPosition.y = p.y;
   }
+  // Size of the UI rectangle: the parent's size spread over the anchors plus sizeDelta (a root's is sizeDelta).
+  Vec2 rectSize() const;
+  // Anchor reference point relative to the parent's pivot; the anchored position is measured from it, so
+  // world positions agree with where the UI canvas lays the rectangle out (zero for centred anchors and pivots).
+  Vec2 anchorOffset() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -119,6 +127,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual std::shared_ptr<Component> CloneComponent() const { return nullptr; }
   // After a tree copy: map references that pointed into the source tree onto the copy.
   virtual void OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {}
+  // Fills fields from a screen template's property object (platform/ui/Template.h). Overrides call their base
+  // class first and read through ctx; properties nobody read are reported as unknown by the loader.
+  virtual void ReadTemplate(const nlohmann::ordered_json& props, TemplateContext& ctx) {}
 
   // Stepwise routines, resumed once per frame after Update; stopped when the component is destroyed or its
   // object leaves the active hierarchy. The routine runs up to its first wait at once.
