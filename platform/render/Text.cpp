@@ -1,0 +1,313 @@
+// Font search, faces per pixel size, measuring and line wrapping on SDL2_ttf.
+#include "platform/render/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace plat::render {
+
+namespace {
+
+constexpr size_t kMaxFaces = 48;
+
+// Decodes UTF-8 into code points and the byte offset where each starts (plus one past the end).
+// Malformed bytes become U+FFFD one byte at a time, so any input terminates.
+void DecodeUtf8(const std::string& s, std::vector<char32_t>& cps, std::vector<size_t>& offs) {
+  cps.clear();
+  offs.clear();
+  size_t i = 0;
+  while (i < s.size()) {
+    offs.push_back(i);
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    char32_t cp = 0xFFFD;
+    if (len == 1) {
+      cp = c;
+    } else if (len > 1 && i + len <= s.size()) {
+      cp = c & (0x7F >> len);
+      bool ok = true;
+      for (int k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) ok = false;
+        cp = (cp << 6) | (cc & 0x3F);
+      }
+      if (!ok) {
+        cp = 0xFFFD;
+        len = 1;
+      }
+    } else {
+      len = 1;
+    }
+    cps.push_back(cp);
+    i += len;
+  }
+  offs.push_back(s.size());
+}
+
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Characters that must not begin a line.
+bool IsClosing(char32_t c) {
+  static const char32_t kClosing[] = {U'，', U'。', U'、', U'！', U'？', U'；', U'：', U'）', U'」', U'』', U'】',
+                                      U'》', U'〉', U'”', U'’', U'…', U'・', U'ー', U',', U'.', U'!', U'?',
+                                      U';', U':', U')', U']', U'}', U'%', U'～'};
+  for (char32_t k : kClosing)
+    if (c == k) return true;
+  return false;
+}
+
+// Characters that must not end a line.
+bool IsOpening(char32_t c) {
+  static const char32_t kOpening[] = {U'（', U'「', U'『', U'【', U'《', U'〈', U'“', U'‘', U'(', U'[', U'{'};
+  for (char32_t k : kOpening)
+    if (c == k) return true;
+  return false;
+}
+
+// May a line end before cps[i] (with cps[i - 1] the last character kept)?
+bool CanBreakBefore(const std::vector<char32_t>& cps, size_t i) {
+  if (i == 0 || i >= cps.size()) return false;
+  char32_t prev = cps[i - 1], cur = cps[i];
+  if (IsSpace(cur)) return !IsSpace(prev);
+  if (IsClosing(cur) || IsOpening(prev)) return false;
+  if (IsSpace(prev)) return true;
+  return IsCjk(prev) || IsCjk(cur);
+}
+
+int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+}  // namespace
+
+struct Fonts::Impl {
+  std::string overridePath;
+  std::vector<std::string> searchPaths = Fonts::SearchPaths();
+  bool searched = false;
+  bool ttfInit = false;
+  std::string path;
+  std::string error;
+  std::string bytes;  // the font file; faces read from it in place
+  struct Face {
+    TTF_Font* font = nullptr;
+    uint64_t lastUse = 0;
+  };
+  std::map<int, Face> faces;  // key: pixel size * 4 + style bits
+  uint64_t useClock = 0;
+
+  ~Impl() { CloseAll(); }
+
+  void CloseAll() {
+    for (auto& [k, f] : faces) TTF_CloseFont(f.font);
+    faces.clear();
+    if (ttfInit) TTF_Quit();
+    ttfInit = false;
+  }
+
+  bool Ensure() {
+    if (searched) return !bytes.empty();
+    searched = true;
+    std::vector<std::string> tried;
+    auto tryPath = [&](const std::string& p) {
+      if (p.empty()) return false;
+      tried.push_back(p);
+      auto data = Files::ReadAll(p);
+      if (!data || data->size() < 12) return false;
+      bytes = std::move(*data);
+      path = p;
+      return true;
+    };
+    bool found = false;
+    if (const char* env = std::getenv("PUZZLE_FONT"); env && *env) found = tryPath(env);
+    if (!found && !overridePath.empty()) found = tryPath(overridePath);
+    if (!found)
+      for (const auto& p : searchPaths)
+        if ((found = tryPath(p))) break;
+    if (!found) {
+      error = "no CJK font found: install the Debian package fonts-wqy-microhei, or set PUZZLE_FONT to a "
+              ".ttf/.ttc file; tried:";
+      for (const auto& p : tried) error += " " + p;
+      Debug::LogError(error);
+      return false;
+    }
+    if (TTF_Init() != 0) {
+      error = std::string("font engine failed to start: ") + TTF_GetError();
+      Debug::LogError(error);
+      bytes.clear();
+      return false;
+    }
+    ttfInit = true;
+    // Open one face now, so a file that is not a font is reported here and not at every draw.
+    if (!Get(32, false, false)) {
+      error = "not a usable font file: " + path + " (" + TTF_GetError() + ")";
+      Debug::LogError(error);
+      bytes.clear();
+      return false;
+    }
+    return true;
+  }
+
+  TTF_Font* Get(int px, bool bold, bool italic) {
+    if (bytes.empty()) return nullptr;
+    int key = px * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
+    ++useClock;
+    auto it = faces.find(key);
+    if (it != faces.end()) {
+      it->second.lastUse = useClock;
+      return it->second.font;
+    }
+    if (faces.size() >= kMaxFaces) {
+      auto oldest = faces.begin();
+      for (auto f = faces.begin(); f != faces.end(); ++f)
+        if (f->second.lastUse < oldest->second.lastUse) oldest = f;
+      TTF_CloseFont(oldest->second.font);
+      faces.erase(oldest);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+    if (!f) return nullptr;
+    TTF_SetFontStyle(f, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    faces[key] = {f, useClock};
+    return f;
+  }
+};
+
+Fonts& Fonts::Shared() {
+  static Fonts fonts;
+  return fonts;
+}
+
+Fonts::Fonts() : impl_(std::make_unique<Impl>()) {}
+Fonts::~Fonts() = default;
+
+std::vector<std::string> Fonts::SearchPaths() {
+  std::vector<std::string> v = {
+      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+      "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+      "/usr/share/fonts/wqy-microhei-fonts/wqy-microhei.ttc",
+      "/usr/share/fonts/TTF/wqy-microhei.ttc",
+      "/usr/local/share/fonts/wqy-microhei.ttc",
+  };
+  if (const char* home = std::getenv("HOME"); home && *home)
+    v.push_back(std::string(home) + "/.local/share/fonts/wqy-microhei.ttc");
+  v.push_back(Application::resourcesPath() + "/font/wqy-microhei.ttc");
+  return v;
+}
+
+void Fonts::SetFontPath(const std::string& path) { impl_->overridePath = path; }
+void Fonts::SetSearchPaths(std::vector<std::string> paths) { impl_->searchPaths = std::move(paths); }
+
+void Fonts::Reload() {
+  impl_->CloseAll();
+  impl_->searched = false;
+  impl_->bytes.clear();
+  impl_->path.clear();
+  impl_->error.clear();
+}
+
+bool Fonts::Ready() { return impl_->Ensure(); }
+std::string Fonts::Error() {
+  impl_->Ensure();
+  return impl_->error;
+}
+std::string Fonts::FontPath() {
+  impl_->Ensure();
+  return impl_->path;
+}
+
+void* Fonts::Face(int pixelSize, bool bold, bool italic) {
+  if (!impl_->Ensure()) return nullptr;
+  return impl_->Get(std::max(1, pixelSize), bold, italic);
+}
+
+float Fonts::LineWidth(const std::string& text, const TextStyle& style) {
+  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  if (!f || text.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w) * style.size / PixelSize(style.size);
+}
+
+float Fonts::LineHeight(const TextStyle& style) {
+  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  if (!f) return 0;
+  return static_cast<float>(TTF_FontLineSkip(f)) * style.size / PixelSize(style.size) * style.lineSpacing;
+}
+
+TextLayout Fonts::Layout(const std::string& text, const TextStyle& style, float wrapWidth) {
+  TextLayout out;
+  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  if (!f || text.empty()) return out;
+  const float k = style.size / PixelSize(style.size);  // face pixels -> design pixels
+  out.lineHeight = static_cast<float>(TTF_FontLineSkip(f)) * k * style.lineSpacing;
+
+  auto width = [&](const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w) * k;
+  };
+  auto push = [&](std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    float w = width(s);
+    out.width = std::max(out.width, w);
+    out.lines.push_back({std::move(s), w});
+  };
+
+  std::vector<char32_t> cps;
+  std::vector<size_t> offs;
+  size_t pstart = 0;
+  while (pstart <= text.size()) {
+    size_t pend = text.find('\n', pstart);
+    if (pend == std::string::npos) pend = text.size();
+    std::string para = text.substr(pstart, pend - pstart);
+    if (!para.empty() && para.back() == '\r') para.pop_back();
+    if (wrapWidth <= 0 || width(para) <= wrapWidth) {
+      push(para);
+    } else {
+      DecodeUtf8(para, cps, offs);
+      const int limit = std::max(1, static_cast<int>(std::floor(wrapWidth / k)));
+      size_t start = 0;
+      while (start < cps.size()) {
+        std::string rest = para.substr(offs[start]);
+        int extent = 0, count = 0;
+        if (TTF_MeasureUTF8(f, rest.c_str(), limit + 1, &extent, &count) != 0) count = 1;
+        size_t fit = std::min(cps.size(), start + std::max(count, 0));
+        // The measurer counts what fits before the limit; confirm against the exact line width.
+        while (fit > start + 1 && width(para.substr(offs[start], offs[fit] - offs[start])) > wrapWidth) --fit;
+        if (fit <= start) fit = start + 1;
+        size_t end = fit;
+        if (fit < cps.size()) {
+          size_t b = fit;
+          while (b > start && !CanBreakBefore(cps, b)) --b;
+          if (b > start) {
+            end = b;
+          } else {
+            // One word wider than the line: cut it, but still keep closing punctuation off the next line.
+            while (end > start + 1 && end < cps.size() && IsClosing(cps[end])) --end;
+          }
+        }
+        push(para.substr(offs[start], offs[end] - offs[start]));
+        start = end;
+        while (start < cps.size() && IsSpace(cps[start])) ++start;
+      }
+    }
+    if (pend == text.size()) break;
+    pstart = pend + 1;
+  }
+  out.height = out.lineHeight * static_cast<float>(out.lines.size());
+  return out;
+}
+
+}  // namespace plat::render
