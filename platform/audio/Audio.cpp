@@ -44,7 +44,7 @@ struct AudioSystem::Impl {
     if (!open) return false;
     int n = static_cast<int>(channelVolume.size());
     if (atLeast <= n) return true;
-    int want = std::min(kMaxChannels, std::max({atLeast, n * 2, 4}));
+    int want = std::min(kMaxChannels, std::max(atLeast, n * 2));
     if (atLeast > want) return false;
     want = Mix_AllocateChannels(want);
     channelVolume.resize(want, 1.0f);

@@ -41,11 +41,11 @@ std::vector<float> SynthesizeTones(const std::vector<ToneParams>& tones, int sam
   if (sampleRate <= 0) return {};
   double total = 0;
   for (const auto& t : tones) total = std::max(total, double(std::max(0.0f, t.start)) + std::max(0.0f, t.duration));
-  std::vector<float> out(static_cast<size_t>(std::ceil(total * sampleRate)), 0.0f);
+  std::vector<float> out(static_cast<size_t>(std::lround(total * sampleRate)), 0.0f);
   for (const auto& t : tones) {
     if (t.duration <= 0 || t.frequency <= 0) continue;
-    size_t first = static_cast<size_t>(std::max(0.0f, t.start) * sampleRate);
-    size_t count = static_cast<size_t>(t.duration * sampleRate);
+    size_t first = static_cast<size_t>(std::lround(double(std::max(0.0f, t.start)) * sampleRate));
+    size_t count = static_cast<size_t>(std::lround(double(t.duration) * sampleRate));
     double phase = 0;  // in periods
     uint32_t rng = t.seed ? t.seed : 1;
     float held = 0;
