@@ -26,6 +26,9 @@ struct SudokuChapterSet {
 
 class SudokuChapterMaker {
  public:
+  // The seed the shipped chapter files were made with (puzzle-tool sudoku chapters --seed 1).
+  static constexpr uint64_t kShippedSeed = 1;
+
   // Chapters 0-3: 9x9 "简单", "中等", "困难", "大师"; 4: 6x6; 5: 4x4 (played first).
   static std::vector<SudokuChapterSet> Make(uint64_t seed);
 
