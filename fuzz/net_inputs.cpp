@@ -1,0 +1,33 @@
+// Fuzzes the readers of downloaded bytes: the picture header check (whole buffer against growing prefixes)
+// and the parameter table parser.
+// Not yet in the build; by hand: clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -I. fuzz/net_inputs.cpp
+// <build>/ads/libads.a <build>/framework/libframework.a <build>/utils/libutils.a <build>/platform/libplatform.a
+// $(pkg-config --libs sdl2 SDL2_ttf SDL2_image SDL2_mixer) -lcurl -lpthread
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "ads/NetParamsList.h"
+#include "platform/net/PictureHeader.h"
+
+using namespace plat::net;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  PictureVerdict whole = InspectPicture(data, size, 4096);
+  if (whole.check == PictureCheck::Ok &&
+      (whole.info.width < 1 || whole.info.width > 4096 || whole.info.height < 1 || whole.info.height > 4096))
+    std::abort();
+  // Fed in growing pieces, the reader must reach the same verdict as on the whole buffer.
+  PictureHeaderReader reader(4096);
+  PictureVerdict step;
+  for (size_t n = 1; n <= size && step.check == PictureCheck::NeedMore; n += 1 + n / 7) step = reader.Read(data, n);
+  if (step.check == PictureCheck::NeedMore) step = reader.Read(data, size);
+  if (step.check == PictureCheck::NeedMore) step.check = PictureCheck::Refused;
+  if (step.check != whole.check || step.info.width != whole.info.width || step.info.height != whole.info.height)
+    std::abort();
+
+  std::string text(reinterpret_cast<const char*>(data), size);
+  (void)NetParamsList::Parse(text);
+  return 0;
+}
