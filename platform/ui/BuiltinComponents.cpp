@@ -2,6 +2,7 @@
 // registrars) so every type is linked in even when the program never names it outside templates.
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Gallery.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
@@ -33,6 +34,9 @@ void RegisterBuiltinUIComponents() {
   REG(LayoutElement);
   REG(Dropdown);
   REG(InputField);
+  REG(GalleryDemo);
+  REG(GalleryDragItem);
+  REG(GalleryDropTarget);
 #undef REG
 }
 

@@ -154,6 +154,9 @@ void Dropdown::Show() {
   float extra = world.height - itemsParentRect.height;
   float h = itemH * static_cast<float>(n) + std::max(0.0f, extra);
   Rect placed{world.x, world.yMax() - h, world.width, h};
+  // Without room below, the list opens upwards, the same gap above the dropdown.
+  Rect own = RectUtil::WorldBounds(transform());
+  if (placed.y < 0) placed.y = own.yMax() + std::max(0.0f, own.yMin() - world.yMax());
   PlaceOver(list, placed, pivot);
   if (itemParent != list) {
     Transform& pt = itemParent->transform();

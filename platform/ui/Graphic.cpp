@@ -124,7 +124,8 @@ bool Image::HitLocal(Vec2 p, const Rect& r) const {
 void Image::ReadTemplate(const Json& p, TemplateContext& ctx) {
   Graphic::ReadTemplate(p, ctx);
   ctx.Read(p, "sprite", sprite);
-  ctx.ReadEnum(p, "type", type, {"Simple", "Sliced", "Tiled", "Filled"});
+  // "type" names the component in a template, so the image type is "imageType" there.
+  ctx.ReadEnum(p, "imageType", type, {"Simple", "Sliced", "Tiled", "Filled"});
   ctx.ReadEnum(p, "fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
   ctx.Read(p, "fillAmount", fillAmount);
   ctx.Read(p, "fillOrigin", fillOrigin);

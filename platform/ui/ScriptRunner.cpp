@@ -199,7 +199,11 @@ bool ScriptRunner::CheckTap(const ScriptStep& s, const std::string& target, Vec2
   if (ParsePoint(target, p)) return true;
   GameObject* node = FindNode(target);
   GameObject* hit = EventSystem::inst().Raycast(at);
-  if (hit && node && !IsSelfOrRelative(hit, node)) {
+  if (!hit) {
+    Fail(s, "nothing takes input at the centre of \"" + target + "\"");
+    return false;
+  }
+  if (node && !IsSelfOrRelative(hit, node)) {
     Fail(s, "node \"" + target + "\" is covered by \"" + hit->Path() + "\"");
     return false;
   }
