@@ -1,0 +1,58 @@
+#include "ui/ProjectEntry.h"
+
+#include "framework/ErrorCatch.h"
+#include "framework/LanguageManager.h"
+#include "framework/MoneyManager.h"
+#include "framework/MyRoutineRunner.h"
+#include "framework/ShakeManager.h"
+#include "framework/SoundManager.h"
+#include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Template.h"
+#include "ui/MessageBox.h"
+#include "ui/UIManager.h"
+#include "ui/WindowManager.h"
+
+PLAT_REGISTER_COMPONENT(ProjectEntry);
+
+void ProjectEntry::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "TargetFrame", TargetFrame);
+  ctx.Read(props, "apple_appLink", apple_appLink);
+  ctx.Read(props, "google_appLink", google_appLink);
+  ctx.Read(props, "IsTest", IsTest);
+  ctx.Read(props, "isEditorPlayBanner", isEditorPlayBanner);
+  ctx.ReadEnum(props, "platform", platform,
+               {"Google", "HuaWei", "Vivo", "TapTap", "C360", "XiaoMi", "SamSung", "MeiZu"});
+  ctx.Read(props, "tapTapId", tapTapId);
+  ctx.Read(props, "appID", appID);
+}
+
+void ProjectEntry::Awake() {
+  plat::Engine::inst().targetFrameRate = TargetFrame;
+  ThreadAsynManager::inst()->Init();
+  UIManager::inst().Init();
+  SoundManager::inst()->Init(false);
+  ShakeManager::inst().Init();
+  MoneyManager::inst().Init();
+  LanguageManager::inst().Init();
+  if (IsTest) ErrorCatch::inst()->Init();
+  DoInit();
+}
+
+void ProjectEntry::Update() {
+  if (!plat::Input::GetKeyDown(plat::Key::Escape)) return;
+  if (MessageBoxManager::inst().isShowingMsgBox()) return;
+  if (Window* top = WindowManager::inst().topWindow()) top->DoPauseKey();
+}
+
+void ProjectEntry::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void ProjectEntry::Save() {
+  MoneyManager::inst().Save();
+  DoSave();
+}
+
+void ProjectEntry::ClearCache() { plat::PlayerPrefs::DeleteAll(); }
