@@ -1,0 +1,70 @@
+// Plays a Sudoku game without a screen, doing on each tap what the game screen does: judging an entry
+// against the solution, +100 or -100 points, a life lost per wrong entry, tips, the win test, the clock,
+// and the saves of the screen. Meant for tests and tools; animations, sounds, prompts, notes and ads are
+// the screen's.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "sudoku/play/SudokuGameData.h"
+
+class SudokuPlayDriver {
+ public:
+  enum class Entry {
+    Right,    // a correct number; the game goes on
+    Won,      // the correct number that completed the board
+    Wrong,    // a wrong number; a life lost, lives remain
+    Lost,     // the wrong number that used the last life
+    Refused,  // nothing happened: the game is over, no cell is selected or the cell cannot change
+  };
+
+  // A new game of `s` in `mode`, resumed from the puzzle's record unless isReset (as the level list and
+  // the main menu start one). The game's puzzle is null when s is null.
+  static std::shared_ptr<SudokuGameData> MakeGame(ModeType mode, std::shared_ptr<Sudoku> s, bool isReset = false);
+  // A chapter game on puzzle `number` of chapter `chapter` from the catalogue; null when there is no such
+  // puzzle.
+  static std::shared_ptr<SudokuGameData> MakeCpGame(int chapter, int number, bool isReset = false);
+
+  // Puts the game "on the screen": binds the judging callbacks and starts the clock unless it is over.
+  explicit SudokuPlayDriver(std::shared_ptr<SudokuGameData> game);
+  ~SudokuPlayDriver();
+  SudokuPlayDriver(const SudokuPlayDriver&) = delete;
+  SudokuPlayDriver& operator=(const SudokuPlayDriver&) = delete;
+
+  SudokuGameData& game() { return *game_; }
+  const std::shared_ptr<SudokuGameData>& gamePtr() const { return game_; }
+
+  // Selects cell index (false when there is no such cell).
+  bool Select(int index);
+  // Enters number into the selected cell.
+  Entry Enter(int number);
+  // Selects cell index and enters number.
+  Entry EnterAt(int index, int number);
+  // Fills the selected cell with its solution for one tip (refused with no tips left: the video offer is
+  // the screen's).
+  Entry UseTip();
+
+  // The clock: whole seconds while it runs (it stops with the win and with the last life).
+  void Seconds(int n);
+  bool ClockRunning() const { return clockRunning_; }
+
+  // The screen's save: the game into its record, then that mode's file (chapter progress, custom, endless,
+  // daily with the win as isComplete). False when no file was written.
+  bool Save();
+  // Starts the same puzzle afresh (the screen's replay of a chapter puzzle).
+  void Replay();
+
+  // Cells not yet showing their number, in cell order; the solution of a cell.
+  std::vector<int> EmptyCells() const;
+  int SolutionAt(int index) const;
+
+ private:
+  void Bind();
+  void StartClock();
+  void OnSetSuccess(SudokuElement& e);
+  void OnSetFail(SudokuElement& e);
+
+  std::shared_ptr<SudokuGameData> game_;
+  bool clockRunning_ = false;
+  Entry last_ = Entry::Refused;
+};

@@ -1,0 +1,145 @@
+#include "sudoku/play/SudokuUserDataStore.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "framework/FromJson.h"
+#include "framework/SettingManager.h"
+#include "framework/UtilsJson.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "utils/UtilsString.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The member as a decimal integer, or nothing when it is missing or does not read as one.
+std::optional<int> ReadableInt(const JsonData& node, const std::string& key) {
+  const JsonData* m = UtilsJson::GetJsonDataFromKey(node, key);
+  if (!m || m->is_null()) return std::nullopt;
+  int v = 0;
+  if (!UtilsString::TryParseInt(UtilsJson::ToJson(m), v)) return std::nullopt;
+  return v;
+}
+
+// N of a file named "cp_N.txt".
+std::optional<int> ChapterOfFileName(const std::string& path) {
+  std::string stem = fs::path(path).stem().string();
+  const std::string prefix = SudokuCpUserData::CP;
+  if (stem.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  int n = 0;
+  if (!UtilsString::TryParseInt(std::string_view(stem).substr(prefix.size()), n)) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+int SudokuUserDataStore::DefaultLife() { return SettingManager::GetSettingParamValue("Life"); }
+int SudokuUserDataStore::DefaultTools() { return SettingManager::GetSettingParamValue("Tool_Times"); }
+
+void SudokuUserDataStore::Load(SudokuUserData& data, const JsonData* record) {
+  const JsonData* r = record && record->is_object() ? record : nullptr;
+  data.index = UtilsJson::GetIntFromKey(r, "index", 0);
+  data.time = UtilsJson::GetIntFromKey(r, "time", 0);
+  data.bestTime = UtilsJson::GetIntFromKey(r, "bestTime", 0);
+  data.life = UtilsJson::GetIntFromKey(r, "life", DefaultLife());
+  data.tools = UtilsJson::GetIntFromKey(r, "tools", DefaultTools());
+  data.score = UtilsJson::GetIntFromKey(r, "score", 0);
+  // Only the text form is ours; any other kind of member (an array, an object) is not a cell list.
+  const JsonData* kowned = UtilsJson::GetJsonDataFromKey(r, "kowned");
+  if (kowned && (kowned->is_string() || kowned->is_number_integer()))
+    data.kowned = UtilsJson::GetListIntFromKey(r, "kowned");
+  else
+    data.kowned.clear();
+}
+
+std::shared_ptr<SudokuUserData> SudokuUserDataStore::Create(const JsonData* record) {
+  auto data = std::make_shared<SudokuUserData>();
+  Load(*data, record);
+  return data;
+}
+
+JsonData SudokuUserDataStore::ToJson(const SudokuUserData& data) {
+  JsonData j = JsonData::object();
+  j["index"] = data.index;
+  j["time"] = data.time;
+  j["bestTime"] = data.bestTime;
+  j["life"] = data.life;
+  j["tools"] = data.tools;
+  j["score"] = data.score;
+  j["kowned"] = UtilsJson::GetListString(data.kowned);
+  return j;
+}
+
+std::vector<std::string> SudokuCpUserDataStore::GetCpUserDataFile() {
+  std::vector<std::string> files;
+  const fs::path dir = fs::path(plat::Application::persistentDataPath()) / SudokuCpUserData::Save_Path;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    std::error_code fec;
+    if (!e.is_regular_file(fec)) continue;
+    const std::string name = e.path().filename().string();
+    // Hidden names are the atomic writer's temporary files; only finished ".txt" files are progress.
+    if (name.empty() || name[0] == '.' || UtilsString::ToLower(e.path().extension().string()) != ".txt") continue;
+    const std::string full = e.path().string();
+    if (full.find(SudokuCpUserData::CP) != std::string::npos) files.push_back(full);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::shared_ptr<SudokuCpUserData> SudokuCpUserDataStore::CreateCPUserData(const std::string& path) {
+  std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(path);
+  if (!doc || !doc->is_object() || doc->empty()) {
+    plat::Debug::LogWarning("chapter progress file holds no record, ignored: " + path);
+    return nullptr;
+  }
+  auto data = std::make_shared<SudokuCpUserData>();
+  Load(*data, &*doc);
+  if (!ReadableInt(*doc, "index")) {
+    std::optional<int> n = ChapterOfFileName(path);
+    if (!n) {
+      plat::Debug::LogWarning("chapter progress file names no chapter, ignored: " + path);
+      return nullptr;
+    }
+    data->index = *n;
+  }
+  return data;
+}
+
+void SudokuCpUserDataStore::Load(SudokuCpUserData& data, const JsonData* record) {
+  const JsonData* r = record && record->is_object() ? record : nullptr;
+  data.index = UtilsJson::GetIntFromKey(r, "index", 0);
+  data.unlockIndex = UtilsJson::GetIntFromKey(r, "unlockIndex", -1);
+  data.sudokus.clear();
+  const JsonData* list = UtilsJson::GetJsonDataFromKey(r, "sudokus");
+  if (!list || !list->is_array()) return;
+  for (const JsonData& item : *list) {
+    // Anything but an object is not a puzzle record (it would read as an all-default record of puzzle 0).
+    if (!item.is_object()) continue;
+    std::shared_ptr<SudokuUserData> u = SudokuUserDataStore::Create(&item);
+    data.sudokus[u->index] = u;
+  }
+}
+
+JsonData SudokuCpUserDataStore::ToJson(const SudokuCpUserData& data) {
+  JsonData j = JsonData::object();
+  j["index"] = data.index;
+  j["unlockIndex"] = data.unlockIndex;
+  JsonData list = JsonData::array();
+  for (const auto& [number, u] : data.sudokus)
+    if (u) list.push_back(SudokuUserDataStore::ToJson(*u));
+  if (!list.empty()) j["sudokus"] = std::move(list);
+  return j;
+}
+
+std::string SudokuCpUserDataStore::FilePath(int chapter) {
+  return std::string(SudokuCpUserData::Save_Path) + "/" + SudokuCpUserData::CP + std::to_string(chapter);
+}
+
+bool SudokuCpUserDataStore::Save(const SudokuCpUserData& data) {
+  plat::Debug::Log("save" + std::to_string(data.index));
+  return FromJson::SaveFromJsonData(ToJson(data), FilePath(data.index), FromJson::MODE_COVER, "\n");
+}

@@ -1,0 +1,44 @@
+// Reading and writing the puzzle and chapter progress records (plain data in sudoku/engine/SudokuRecords.h)
+// as the JSON objects of the save files under "Data/Sudoku".
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/JsonData.h"
+#include "sudoku/engine/SudokuRecords.h"
+
+class SudokuUserDataStore {
+ public:
+  // Lives and tips of a fresh game: the parameters "Life" and "Tool_Times" (0 when missing).
+  static int DefaultLife();
+  static int DefaultTools();
+
+  // Fills a puzzle record from a JSON object; a null record, or one that is not an object, gives all
+  // defaults. Numbers are read leniently (text that is not a 32-bit integer reads as 0); "kowned" is a
+  // string of indices joined by ",".
+  static void Load(SudokuUserData& data, const JsonData* record);
+  static std::shared_ptr<SudokuUserData> Create(const JsonData* record);
+  // "index", "time", "bestTime", "life", "tools", "score", "kowned", in this order.
+  static JsonData ToJson(const SudokuUserData& data);
+};
+
+class SudokuCpUserDataStore {
+ public:
+  // Full paths of the chapter progress files in "<data folder>/Data/Sudoku", sorted by name; empty when the
+  // folder does not exist.
+  static std::vector<std::string> GetCpUserDataFile();
+  // Reads one progress file. Null when the file holds no chapter record (missing, unreadable, not an
+  // object, or an empty object), so a damaged file never stands in for a chapter's progress. A record
+  // without a readable "index" takes the chapter number from a "cp_N" file name.
+  static std::shared_ptr<SudokuCpUserData> CreateCPUserData(const std::string& path);
+  // "index" (default 0), "unlockIndex" (default -1), then the puzzle records of "sudokus" keyed by their
+  // "index", a later one replacing an earlier one of the same number. A null record gives the defaults.
+  static void Load(SudokuCpUserData& data, const JsonData* record);
+  // "index", "unlockIndex", and "sudokus" only when there is at least one puzzle record.
+  static JsonData ToJson(const SudokuCpUserData& data);
+  // Logs "save" + N and writes "Data/Sudoku/cp_N.txt" (whole file replaced). False when the write failed.
+  static bool Save(const SudokuCpUserData& data);
+  // "Data/Sudoku/cp_N", relative to the data folder.
+  static std::string FilePath(int chapter);
+};
