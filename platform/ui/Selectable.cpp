@@ -127,6 +127,7 @@ void Toggle::group(ToggleGroup* g) {
 
 void Toggle::Set(bool v, bool notify) {
   if (isOn_ == v) return;
+  bool was = isOn_;
   isOn_ = v;
   ToggleGroup* g = group_.get();
   if (g && g->isActiveAndEnabled() && isActiveAndEnabled()) {
@@ -135,6 +136,8 @@ void Toggle::Set(bool v, bool notify) {
       g->NotifyToggleOn(this, notify);
     }
   }
+  // A group that keeps this toggle on leaves nothing to report.
+  if (isOn_ == was) return;
   PlayEffect(toggleTransition == ToggleTransition::None);
   if (notify) onValueChanged.Invoke(isOn_);
 }
