@@ -65,6 +65,7 @@ TEST(SudokuModel, ParseRecords) {
 
 TEST(SudokuModel, ParseRecyclesPooledObjects) {
   auto& pool = ObjectPoolManager::inst();
+  pool.CleanAllObjs<Sudoku>();
   auto a = Parse("1234", "1");
   auto chapter = std::make_shared<SudokuCp>();
   a->cp = chapter;
