@@ -1,0 +1,186 @@
+// Rating in the build's store, sharing a text, the link opener's checks (nothing is spawned here), and the
+// social hooks' log lines.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ads/ShareHelper.h"
+#include "ads/SocialManager.h"
+#include "ads/StoreLinks.h"
+#include "framework/AnalyticsManager.h"
+#include "framework/LanguageManager.h"
+#include "platform/DeviceServices.h"
+#include "platform/Log.h"
+
+using plat::DeviceServices;
+
+namespace {
+
+class Lines {
+ public:
+  Lines() {
+    plat::Debug::SetEcho(false);
+    token_ = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
+      std::lock_guard lk(mu_);
+      lines_.push_back((t == plat::LogType::Error ? "E:" : t == plat::LogType::Warning ? "W:" : "L:") + m);
+    });
+  }
+  ~Lines() { plat::Debug::RemoveListener(token_); }
+  bool Has(const std::string& s) const {
+    std::lock_guard lk(mu_);
+    for (auto& l : lines_)
+      if (l == s) return true;
+    return false;
+  }
+
+ private:
+  mutable std::mutex mu_;
+  std::vector<std::string> lines_;
+  int token_ = 0;
+};
+
+class ShareTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeviceServices::settings().spawnLinks = false;
+    DeviceServices::ResetRecords();
+    DeviceServices::applicationIdentifier("com.test.puzzle");
+  }
+  void TearDown() override {
+    DeviceServices::applicationIdentifier("");
+    DeviceServices::ResetRecords();
+  }
+  Lines log;
+};
+
+TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
+  const std::string longPath(DeviceServices::kMaxLinkBytes - std::string("https://a.example/").size(), 'x');
+  struct Case {
+    std::string url;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"https://example.com/app?id=1&x=y", true},
+      {"http://example.com", true},
+      {"https://a.example/" + longPath, true},          // exactly 2 KB
+      {"https://a.example/" + longPath + "x", false},   // one byte over
+      {"file:///etc/passwd", false},
+      {"ftp://example.com", false},
+      {"javascript:alert(1)", false},
+      {"market://details?id=x", false},
+      {"HTTPS//example.com", false},
+      {"", false},
+      {"https://", false},
+      {"https://example.com/a b", false},
+      {" https://example.com", false},
+      {"https://example.com/\n--help", false},
+      {"https://example.com/\t", false},
+      {std::string("https://example.com/\0x", 22), false},
+      {"https://example.com/\x7f", false},
+      {"https://example.com/\x1b[31m", false},
+  };
+  int accepted = 0, refused = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url.substr(0, 40));
+    EXPECT_EQ(DeviceServices::IsOpenableLink(c.url), c.accepted);
+    EXPECT_EQ(DeviceServices::OpenURL(c.url), c.accepted);
+    (c.accepted ? accepted : refused)++;
+    if (c.accepted) {
+      EXPECT_TRUE(DeviceServices::lastOpenedLink() == c.url);
+    }
+  }
+  EXPECT_EQ(DeviceServices::openedLinkCount(), accepted);
+  EXPECT_EQ(DeviceServices::refusedLinkCount(), refused);
+  EXPECT_TRUE(DeviceServices::lastOpenedLink() == "https://a.example/" + longPath) << "refusals leave the last link";
+}
+
+TEST_F(ShareTest, RateToShopUsesTheBuildsStore) {
+  using P = ProjectEntryStore::Platform;
+  struct Case {
+    P platform;
+    std::string openedLink;  // through the link opener, or ""
+    std::string intentData;  // through a view intent, or ""
+    std::string intentPackage;
+  };
+  const std::string market = "market://details?id=com.test.puzzle";
+  const std::vector<Case> cases = {
+      {P::Google, "https://store.example/app/puzzle", "", ""},
+      {P::TapTap, "", "taptap://taptap.com/app?app_id=12345&source=outer|update", ""},
+      {P::SamSung, "https://apps.samsung.com/appquery/appDetail.as?appId=com.test.puzzle", "", ""},
+      {P::HuaWei, "", market, "com.huawei.appmarket"},
+      {P::Vivo, "", market, "com.bbk.appstore"},
+      {P::C360, "", market, "com.qihoo.appstore"},
+      {P::XiaoMi, "", market, "com.xiaomi.market"},
+      {P::MeiZu, "", market, "com.meizu.mstore"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.platform));
+    DeviceServices::ResetRecords();
+    ProjectEntryStore::GoToAppStore(static_cast<int32_t>(c.platform), "https://store.example/app/puzzle", 12345);
+    EXPECT_EQ(DeviceServices::lastOpenedLink(), c.openedLink);
+    EXPECT_EQ(DeviceServices::openedLinkCount(), c.openedLink.empty() ? 0 : 1);
+    EXPECT_EQ(DeviceServices::intentCount(), c.intentData.empty() ? 0 : 1);
+    if (!c.intentData.empty()) {
+      auto in = DeviceServices::lastIntent();
+      EXPECT_EQ(in.action, "android.intent.action.VIEW");
+      EXPECT_EQ(in.data, c.intentData);
+      EXPECT_EQ(in.package, c.intentPackage);
+    }
+  }
+}
+
+TEST_F(ShareTest, GoogleBuildWithoutAStoreLinkOpensNothing) {
+  ProjectEntryStore::RateToShop(0, "", 0);
+  EXPECT_EQ(DeviceServices::openedLinkCount(), 0);
+  EXPECT_EQ(DeviceServices::refusedLinkCount(), 1);
+  EXPECT_TRUE(log.Has("E:拒绝打开链接: \"\""));
+  ProjectEntryStore::RateToShop(42, "https://store.example", 0);
+  EXPECT_EQ(DeviceServices::openedLinkCount() + DeviceServices::intentCount(), 0);
+}
+
+TEST_F(ShareTest, SharedTextIsTitleContentAndLinkOnThreeLines) {
+  ShareHelper::Share("Title", "Play with me", "https://store.example/p", "ignored.png");
+  EXPECT_EQ(DeviceServices::lastSharedText(), "Title\nPlay with me\nhttps://store.example/p");
+  ShareHelper::ShareAndroid("Title", "Play", "");
+  EXPECT_EQ(DeviceServices::lastSharedText(), "Title\nPlay\n") << "an empty link leaves an empty third line";
+  EXPECT_EQ(DeviceServices::shareCount(), 2);
+  EXPECT_TRUE(log.Has("L:Share (share to:): Title\nPlay\n"));
+}
+
+TEST_F(ShareTest, EntryShareUsesTheLocalisedTexts) {
+  LanguageManager& lang = LanguageManager::inst();
+  lang.Init();
+  Language title, content;
+  title.key = ProjectEntryStore::kShareTitleKey;
+  title.cn = title.en = "Number puzzles";
+  content.key = ProjectEntryStore::kShareContentKey;
+  content.cn = content.en = "Come and play";
+  auto saved = lang.languages;
+  lang.BuildLanguages({title, content});
+  ProjectEntryStore::Share("https://store.example/p");
+  lang.languages = saved;
+  EXPECT_EQ(DeviceServices::lastSharedText(), "Number puzzles\nCome and play\nhttps://store.example/p");
+}
+
+TEST_F(ShareTest, SocialAndAnalyticsHooksOnlyLog) {
+  ShareHelper::ShareImgIOS("t", "c", "l", "p");
+  EXPECT_TRUE(log.Has("E:没有适用于安卓平台的方法"));
+  EXPECT_EQ(DeviceServices::shareCount(), 0);
+
+  SocialManager& social = SocialManager::inst();
+  social.Init();
+  social.ReportLeaderboard("best", 1200);
+  social.HandleAuthenticated(true);
+  social.HandleScoreReported(false);
+  social.HandleProgressReported(true);
+  EXPECT_TRUE(social.GameCenterState);
+  EXPECT_TRUE(log.Has("L:发送排行榜:1200"));
+  EXPECT_TRUE(log.Has("L:初始化GameCenter: success=True"));
+  EXPECT_TRUE(log.Has("L:上传排行榜得分: success=False"));
+  EXPECT_TRUE(log.Has("L:设置玩家成就: success=True"));
+  AnalyticsManager::inst().SendAnalytics(AnalyticsManager::AnalyticsType::GameTime, 30);
+}
+
+}  // namespace
