@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 
 class ProjectEntry : public plat::Component {
   PLAT_COMPONENT(ProjectEntry)

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/ErrorCatch.h"
+#include "framework/MoneyManager.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "ui/MessageBox.h"
+#include "ui/ProjectEntry.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+#include "ui/WindowManager.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+class CountingEntry : public ProjectEntry {
+  PLAT_COMPONENT(CountingEntry)
+ public:
+  int inits = 0, saves = 0;
+  void DoInit() override { ++inits; }
+  void DoSave() override { ++saves; }
+};
+
+class BackWin : public Window {
+  PLAT_COMPONENT(BackWin)
+ public:
+  int backs = 0;
+  void DoPauseKey() override { ++backs; }
+};
+
+class ProjectEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    Engine::Reset();
+    UIManager::inst().Reset();
+    dir = fs::temp_directory_path() / ("entry_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    Application::persistentDataPath(dir.string());
+    PlayerPrefs::Reload();
+    Input::Clear();
+    UICanvasRuntime::Install();  // input is read at frame start by the canvas runtime
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  static void PressBack() {
+    Input::PushKey(Key::Escape, true);
+    Engine::inst().Step(1.0f / 60);
+    Input::PushKey(Key::Escape, false);
+    Engine::inst().Step(1.0f / 60);
+  }
+  fs::path dir;
+};
+}  // namespace
+
+TEST_F(ProjectEntryTest, StartsServicesThenTheGameAndRoutesTheBackKey) {
+  auto* entry = GameObject::Create("entry")->AddComponent<CountingEntry>();
+  EXPECT_EQ(entry->inits, 1);
+  ASSERT_TRUE(UIManager::inst().root);
+  EXPECT_FALSE(Files::Exists(ErrorCatch::LogPath())) << "not a test build: no log file";
+  PressBack();  // empty stack: nothing happens
+
+  auto* w = GameObject::Create("w", WindowManager::inst().parent.get())->AddComponent<BackWin>();
+  w->Show();
+  PressBack();
+  EXPECT_EQ(w->backs, 1);
+  MessageBoxManager::inst().ShowMessageBox("quit?");
+  PressBack();
+  EXPECT_EQ(w->backs, 1) << "a message box swallows the back key";
+}
+
+TEST_F(ProjectEntryTest, SavesOnPauseOnlyAndTestBuildsKeepALog) {
+  auto* go = GameObject::Create("entry");
+  go->SetActive(false);
+  auto* entry = go->AddComponent<CountingEntry>();
+  entry->IsTest = true;
+  go->SetActive(true);
+  EXPECT_TRUE(Files::Exists(ErrorCatch::LogPath()));
+  MoneyManager::inst().AddMoney(5, MoneyType::Money1);
+  Engine::inst().SendApplicationPause(false);
+  EXPECT_EQ(entry->saves, 0) << "resuming does not save";
+  Engine::inst().SendApplicationPause(true);
+  EXPECT_EQ(entry->saves, 1);
+  EXPECT_TRUE(PlayerPrefs::HasKey(MoneyManager::CacheName()));
+}
