@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 #include "platform/ui/EventSystem.h"
 
 class DragDropManager;
@@ -33,6 +34,7 @@ class OrvDragComponent : public plat::Component,
   void OnBeginDrag(plat::PointerEventData& e) override;
   void OnDrag(plat::PointerEventData& e) override;
   void OnEndDrag(plat::PointerEventData& e) override;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   // Moves what is dragged to the pointer.
@@ -63,6 +65,7 @@ class OrvDragCloneComponent : public OrvDragComponent {
   void ClonerBackAni(float sec, std::function<void()> callBack = nullptr);
 
   void OnBeginDrag(plat::PointerEventData& e) override;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void FollowPointer(const plat::PointerEventData& e) override;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 
 class DragDropManager;
 class OrvDragComponent;
@@ -23,6 +24,7 @@ class OrvDropComponent : public plat::Component {
   // Also registers this target with the manager.
   void SetManager(DragDropManager* manager);
   void BeFill(OrvDragComponent* drag);
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override { OnFill = nullptr; }

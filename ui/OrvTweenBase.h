@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 #include "ui/AnimationCurve.h"
 
 // What happens when a run ends.
@@ -103,6 +104,8 @@ class OrvTweenBase : public plat::Component {
   static float GetBackInVal(float p);
   static float GetBackOutVal(float p);
   static float GetBackInOutVal(float p);
+
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void Start() override;

@@ -27,6 +27,7 @@ class OrvTweenColor : public OrvTweenBase {
   // Starts from the colour of the graphic on the object.
   static OrvTweenColor* To(plat::GameObject* caller, plat::Color target, float second, EndFn onEnd = nullptr,
                            float delay = 0, EaseType easeType = EaseType::Line);
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void Awake() override;

@@ -46,6 +46,7 @@ class OrvTweenNumber : public OrvTweenBase {
   static float ParseShown(const std::string& shown, const std::string& forwardSuffix);
   // forwardSuffix followed by the number as this tween writes it.
   std::string FormatNumber(float v) const;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override;

@@ -29,4 +29,5 @@ class OrvTweenPos : public OrvTweenBase {
 
   // Position in this tween's space.
   plat::Vec3 CurrentPosition() const;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 };

@@ -23,4 +23,5 @@ class OrvTweenRot : public OrvTweenBase {
   void RotateTo(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
 
   plat::Vec3 CurrentAngles() const;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 };

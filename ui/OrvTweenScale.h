@@ -19,4 +19,5 @@ class OrvTweenScale : public OrvTweenBase {
                               float delay = 0, EaseType easeType = EaseType::Line);
   void Scale(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
   void Scale(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 };

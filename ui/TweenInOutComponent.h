@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 #include "ui/tweenkit/KitTweener.h"
 
 class TweenInOutComponent : public plat::Component {
@@ -19,6 +20,7 @@ class TweenInOutComponent : public plat::Component {
   // Enable the tweener, reset it to its beginning, play it forward and show the mask.
   void PlayTweenIn();
   void PlayTweenOut();
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void Awake() override;

@@ -1,9 +1,7 @@
 #include "ui/UIEventTriggerListener.h"
 
-#include "platform/ui/Template.h"
 #include "utils/UtilsEvent.h"
 
-PLAT_REGISTER_COMPONENT(UIEventTriggerListener);
 
 using namespace plat;
 

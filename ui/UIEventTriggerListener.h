@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 #include "platform/ui/EventSystem.h"
 
 class UIEventTriggerListener : public plat::Component,
@@ -39,6 +40,7 @@ class UIEventTriggerListener : public plat::Component,
   void OnBeginDrag(plat::PointerEventData& e) override;
   void OnDrag(plat::PointerEventData& e) override;
   void OnEndDrag(plat::PointerEventData& e) override;
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override;

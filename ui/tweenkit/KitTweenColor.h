@@ -9,6 +9,7 @@
 class KitTweenColor : public KitTweener {
   PLAT_COMPONENT(KitTweenColor)
  public:
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   plat::Color from = plat::Color::White();
   plat::Color to = plat::Color::White();
   plat::Ref<plat::Graphic> target;
@@ -25,6 +26,7 @@ class KitTweenColor : public KitTweener {
 class KitTweenAlpha : public KitTweener {
   PLAT_COMPONENT(KitTweenAlpha)
  public:
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   float from = 1;
   float to = 1;
   static KitTweenAlpha* Begin(plat::GameObject* go, float duration, float alpha);

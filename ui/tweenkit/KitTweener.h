@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/ui/Template.h"
 #include "ui/OrvTweenBase.h"
 
 // Once: stop at the end. Loop: start again from the beginning. PingPong: turn round at each end.
@@ -56,6 +57,7 @@ class KitTweener : public plat::Component {
   void RemoveOnFinished(int token);
   void ClearOnFinished() { finished_.clear(); }
   int OnFinishedCount() const { return static_cast<int>(finished_.size()); }
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   // Applies the eased value (from + (to - from) * value) to the target.
@@ -83,6 +85,7 @@ class KitTweener : public plat::Component {
 class KitTweenPosition : public KitTweener {
   PLAT_COMPONENT(KitTweenPosition)
  public:
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   plat::Vec3 from{};
   plat::Vec3 to{};
   bool worldSpace = false;
@@ -96,6 +99,7 @@ class KitTweenPosition : public KitTweener {
 class KitTweenScale : public KitTweener {
   PLAT_COMPONENT(KitTweenScale)
  public:
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   plat::Vec3 from{1, 1, 1};
   plat::Vec3 to{1, 1, 1};
   static KitTweenScale* Begin(plat::GameObject* go, float duration, plat::Vec3 scale);
@@ -108,6 +112,7 @@ class KitTweenScale : public KitTweener {
 class KitTweenRotation : public KitTweener {
   PLAT_COMPONENT(KitTweenRotation)
  public:
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   plat::Vec3 from{};
   plat::Vec3 to{};
   static KitTweenRotation* Begin(plat::GameObject* go, float duration, plat::Vec3 angles);
