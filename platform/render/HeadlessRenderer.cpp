@@ -26,6 +26,7 @@ HeadlessRenderer::~HeadlessRenderer() {
 
 bool HeadlessRenderer::Resize(int width, int height) {
   core_->SetRenderer(nullptr);
+  core_->target = nullptr;
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   impl_->renderer = nullptr;
@@ -44,6 +45,7 @@ bool HeadlessRenderer::Resize(int width, int height) {
   }
   impl_->error.clear();
   core_->SetRenderer(impl_->renderer);
+  core_->target = impl_->surface;
   return true;
 }
 

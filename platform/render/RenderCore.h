@@ -39,6 +39,10 @@ struct Renderer::Core {
   };
   std::unordered_map<uint32_t, ImageTexture> imageTextures;
 
+  // The pixels a software renderer draws into, when the backend can reach them (else null). Opaque fills go
+  // straight into it: SDL's own fill writes with non-temporal stores, which push the frame out of the cache
+  // and make clearing a 540 x 960 frame about ten times slower than a plain fill (and every blend after it).
+  SDL_Surface* target = nullptr;
   std::vector<SDL_Rect> clips;
   bool clipEmpty = false;
   std::string keyScratch;
@@ -63,6 +67,8 @@ struct Renderer::Core {
   // A white mask texture with coverage in alpha: a rounded box of w x h, corner radius r, outline t (0 fill).
   SDL_Texture* ShapeMask(bool ellipse, int w, int h, int r, int t);
   void Quad(const SDL_FPoint p[4], SDL_Color col);
+  // Fills whole pixels (clipped); straight into `target` for opaque colours when there is one.
+  void Fill(const SDL_Rect& r, SDL_Color k);
 };
 
 }  // namespace plat::render

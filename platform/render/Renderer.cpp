@@ -67,9 +67,16 @@ void Renderer::Core::Draw(const DrawList& list, int outW, int outH) {
   clipEmpty = false;
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_Color bg = Col8(list.clearColor);
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
-  SDL_RenderClear(sdl);
+  if (target) {
+    SDL_RenderFlush(sdl);
+    Uint32 px = SDL_MapRGBA(target->format, bg.r, bg.g, bg.b, bg.a);
+    for (int y = 0; y < target->h; ++y)
+      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch), target->w, px);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(sdl);
+  }
   for (const DrawCmd& cmd : list.Commands()) {
     std::visit(
         [&](const auto& c) {
@@ -110,12 +117,24 @@ SDL_Rect Snap(const ViewTransform& v, const RectF& r) {
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-void FillPieces(SDL_Renderer* sdl, const SDL_Rect* rects, int n) {
-  for (int i = 0; i < n; ++i)
-    if (rects[i].w > 0 && rects[i].h > 0) SDL_RenderFillRect(sdl, &rects[i]);
-}
-
 }  // namespace
+
+void Renderer::Core::Fill(const SDL_Rect& r, SDL_Color k) {
+  if (r.w <= 0 || r.h <= 0 || k.a == 0) return;
+  if (target && k.a == 255 && target->format->BytesPerPixel == 4) {
+    SDL_Rect c = {0, 0, target->w, target->h}, out;
+    if (!clips.empty() && !SDL_IntersectRect(&c, &clips.back(), &c)) return;
+    if (!SDL_IntersectRect(&c, &r, &out)) return;
+    SDL_RenderFlush(sdl);  // keep the order of what SDL has queued
+    Uint32 px = SDL_MapRGBA(target->format, k.r, k.g, k.b, k.a);
+    for (int y = out.y; y < out.y + out.h; ++y)
+      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + out.x, out.w, px);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(sdl, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl, k.r, k.g, k.b, k.a);
+  SDL_RenderFillRect(sdl, &r);
+}
 
 void Renderer::Core::Quad(const SDL_FPoint p[4], SDL_Color col) {
   SDL_Vertex v[4];
@@ -142,10 +161,7 @@ void Renderer::Core::FillRect(const FillRectCmd& c) {
     Quad(p, k);
     return;
   }
-  SDL_Rect r = Snap(view, c.rect);
-  SDL_SetRenderDrawBlendMode(sdl, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl, k.r, k.g, k.b, k.a);
-  FillPieces(sdl, &r, 1);
+  Fill(Snap(view, c.rect), k);
 }
 
 SDL_Texture* Renderer::Core::ShapeMask(bool ellipse, int w, int h, int r, int t) {
@@ -222,17 +238,15 @@ void Renderer::Core::RoundRect(const RoundRectCmd& c) {
       for (int i = 0; i < 4; ++i) SDL_RenderCopy(sdl, tex, &src[i], &dst[i]);
     }
   }
-  SDL_SetRenderDrawBlendMode(sdl, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl, k.r, k.g, k.b, k.a);
   if (t == 0) {
     const SDL_Rect p[3] = {{x0 + r, y0, rr.w - 2 * r, rr.h}, {x0, y0 + r, r, rr.h - 2 * r},
                            {x1 - r, y0 + r, r, rr.h - 2 * r}};
-    FillPieces(sdl, p, 3);
+    for (const SDL_Rect& piece : p) Fill(piece, k);
   } else {
     const int e = r > 0 ? r : t;  // square corners: the side pieces start below the top piece
     const SDL_Rect p[4] = {{x0 + r, y0, rr.w - 2 * r, t}, {x0 + r, y1 - t, rr.w - 2 * r, t},
                            {x0, y0 + e, t, rr.h - 2 * e}, {x1 - t, y0 + e, t, rr.h - 2 * e}};
-    FillPieces(sdl, p, 4);
+    for (const SDL_Rect& piece : p) Fill(piece, k);
   }
 }
 
@@ -334,10 +348,11 @@ void Renderer::Core::Text(const TextCmd& c) {
   const int px = static_cast<int>(std::lround(c.size * s));
   if (px < 1) return;
   const float wrapW = c.wrap ? c.rect.w : 0;
-  // The colour is not part of the key: texts are rasterised white and tinted, so colour changes are free.
-  char tail[96];
-  std::snprintf(tail, sizeof tail, "\x1f%d|%d%d|%.3f|%d|%.3f|%.3f|%.5f", px, c.bold, c.italic, wrapW,
-                static_cast<int>(c.hAlign), c.lineSpacing, c.size, s);
+  // Texts are rasterised in their colour: an unmodulated blit is several times faster in the software
+  // renderer than a tinted one. Alpha stays out of the key (fades modulate alpha only).
+  char tail[112];
+  std::snprintf(tail, sizeof tail, "\x1f%d|%d%d|%.3f|%d|%.3f|%.3f|%.5f|%02x%02x%02x", px, c.bold, c.italic, wrapW,
+                static_cast<int>(c.hAlign), c.lineSpacing, c.size, s, k.r, k.g, k.b);
   keyScratch.assign(c.text);
   keyScratch.append(tail);
   auto it = texts.find(keyScratch);
@@ -349,14 +364,14 @@ void Renderer::Core::Text(const TextCmd& c) {
     TextLayout lay = fonts->Layout(c.text, style, wrapW);
     auto* face = static_cast<TTF_Font*>(fonts->Face(px, c.bold, c.italic));
     if (face && !lay.lines.empty()) {
-      const SDL_Color white = {255, 255, 255, 255};
+      const SDL_Color ink = {k.r, k.g, k.b, 255};
       std::vector<SDL_Surface*> lines(lay.lines.size(), nullptr);
       std::vector<int> ys(lay.lines.size(), 0);
       int texW = 0, texH = 0;
       for (size_t i = 0; i < lay.lines.size(); ++i) {
         ys[i] = static_cast<int>(std::lround(i * lay.lineHeight * s));
         if (lay.lines[i].text.empty()) continue;
-        lines[i] = TTF_RenderUTF8_Blended(face, lay.lines[i].text.c_str(), white);
+        lines[i] = TTF_RenderUTF8_Blended(face, lay.lines[i].text.c_str(), ink);
         if (!lines[i]) continue;
         texW = std::max(texW, lines[i]->w);
         texH = std::max(texH, ys[i] + lines[i]->h);
@@ -392,7 +407,7 @@ void Renderer::Core::Text(const TextCmd& c) {
   CachedTexture& e = it->second;
   e.lastFrame = frame;
   if (!e.tex) return;
-  Modulate(e.tex, k);
+  SDL_SetTextureAlphaMod(e.tex, k.a);
   const float rx = c.rect.x * s + view.offsetX, ry = c.rect.y * s + view.offsetY;
   SDL_Rect dst = {static_cast<int>(std::lround(rx + (c.rect.w * s - e.w) * FracX(c.hAlign))),
                   static_cast<int>(std::lround(ry + (c.rect.h * s - e.blockH) * FracY(c.vAlign))), e.w, e.h};
@@ -476,6 +491,7 @@ Renderer::Renderer(std::shared_ptr<ImageStore> images) : core_(std::make_unique<
 Renderer::~Renderer() = default;
 
 void Renderer::Render(const DrawList& list) {
+  PrepareFrame();
   int w = 0, h = 0;
   WindowSize(w, h);
   core_->Draw(list, w, h);

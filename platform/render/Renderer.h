@@ -81,6 +81,8 @@ class Renderer {
   explicit Renderer(std::shared_ptr<ImageStore> images);
   // Window coordinates -> drawable pixels (differs from 1 on high-density displays).
   virtual float WindowToPixelRatio() const { return 1; }
+  // Runs before each frame is drawn (the window backend re-reads its surface here after a resize).
+  virtual void PrepareFrame() {}
   std::unique_ptr<Core> core_;
 };
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/render/RenderCore.h"
@@ -53,6 +54,15 @@ bool IsSoftwareGl(SDL_Renderer* r, std::string* glName) {
   return false;
 }
 
+// Whether a GPU could be there at all. Without a render node a GL renderer can only be a CPU rasteriser,
+// and merely trying it loads the GL driver (measured under Xvfb: about 70 MiB more resident memory and
+// 150-250 ms more to the first frame, even when it is dropped again).
+bool GpuRenderNodeExists() {
+  for (int i = 128; i < 136; ++i)
+    if (access(("/dev/dri/renderD" + std::to_string(i)).c_str(), F_OK) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 struct WindowRenderer::Impl {
@@ -86,7 +96,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
   if (!w->impl_->window) return fail(std::string("window could not be opened: ") + SDL_GetError());
 
   SDL_Renderer* r = nullptr;
-  if (cfg.kind != RendererKind::Software) {
+  const bool tryGpu = cfg.kind == RendererKind::Accelerated || (cfg.kind == RendererKind::Auto && GpuRenderNodeExists());
+  if (tryGpu) {
     r = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_ACCELERATED | (cfg.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     std::string glName;
     if (r && cfg.kind == RendererKind::Auto && IsSoftwareGl(r, &glName)) {
@@ -108,6 +119,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
 
 WindowRenderer::~WindowRenderer() {
   core_->SetRenderer(nullptr);
+  core_->target = nullptr;
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -132,6 +144,12 @@ float WindowRenderer::WindowToPixelRatio() const {
   WindowSize(pw, ph);
   LogicalSize(lw, lh);
   return lw > 0 && pw > 0 ? static_cast<float>(pw) / lw : 1.0f;
+}
+
+void WindowRenderer::PrepareFrame() {
+  // The software renderer draws into the window surface; our opaque fills go there directly.
+  SDL_Surface* s = impl_->software && impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
+  core_->target = s && s->format->BytesPerPixel == 4 ? s : nullptr;
 }
 
 void WindowRenderer::SetTitle(const std::string& title) {

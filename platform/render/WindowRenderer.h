@@ -11,8 +11,9 @@
 namespace plat::render {
 
 enum class RendererKind {
-  // A GPU renderer when one exists; a GL driver that rasterises on the CPU (llvmpipe, softpipe, swrast) does
-  // not count, since SDL's own software renderer starts faster and needs far less memory.
+  // A GPU renderer when one exists: only tried when the system has a GPU render node (/dev/dri/renderD*), and
+  // dropped when the GL driver turns out to rasterise on the CPU (llvmpipe, softpipe, swrast), since SDL's
+  // own software renderer starts faster, draws this game's frames faster and needs far less memory.
   Auto,
   Accelerated,  // whatever SDL offers as accelerated, software GL included
   Software,
@@ -69,6 +70,7 @@ class WindowRenderer : public Renderer {
 
  protected:
   float WindowToPixelRatio() const override;
+  void PrepareFrame() override;
 
  private:
   WindowRenderer();

@@ -133,18 +133,19 @@ TEST_F(TextTest, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_EQ(second.textRasterized, first.textRasterized) << "second frame re-rasterised";
   EXPECT_EQ(second.textCacheHits, first.textCacheHits + 81);
 
-  // A colour change is a tint, not a new raster; a new size or style is.
+  // A fade (alpha) is a modulation, not a new raster; a new colour, size or style is.
   DrawList other;
+  other.Text("1", 60, {0, 0, 0, 0.3f}, {0, 0, 120, 120}, HAlign::Center, VAlign::Middle);
   other.Text("1", 60, {1, 0, 0, 1}, {0, 0, 120, 120}, HAlign::Center, VAlign::Middle);
   other.Text("1", 60, {0, 0, 0, 1}, {0, 0, 120, 120}, HAlign::Center, VAlign::Middle, false, true);
   other.Text("1", 61, {0, 0, 0, 1}, {0, 0, 120, 120}, HAlign::Center, VAlign::Middle);
   r.Render(other);
-  EXPECT_EQ(r.Stats().textRasterized, first.textRasterized + 2);
+  EXPECT_EQ(r.Stats().textRasterized, first.textRasterized + 3);
 
   // A resize changes the pixel size: everything is rasterised afresh.
   r.Resize(1080, 1920);
   r.Render(list);
-  EXPECT_EQ(r.Stats().textRasterized, first.textRasterized + 2 + 9);
+  EXPECT_EQ(r.Stats().textRasterized, first.textRasterized + 3 + 9);
 }
 
 TEST_F(TextTest, UnusedTextsAreEvicted) {
