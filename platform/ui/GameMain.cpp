@@ -221,7 +221,7 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   UIRenderBridge::Attach(renderer.get());
 
   int code = 0;
-  if (opt.gallery) {
+  if (opt.gallery || runner.scene() == "gallery") {
     if (!BuildGallery()) code = 2;
   } else if (buildStartScene) {
     buildStartScene();

@@ -7,7 +7,7 @@
 //   }
 // RunGame applies the folders and seed, opens the window (or, with --headless, an offscreen renderer and the
 // dummy audio driver), installs the canvas and the pointer event system, builds the start scene (or the widget
-// gallery with --gallery), then runs frames until the game quits: from the real clock, or with --fixed-dt S
+// gallery with --gallery or a script that starts with "scene gallery"), then runs frames until the game quits: from the real clock, or with --fixed-dt S
 // exactly S seconds per frame. A --script is played one step per frame (see ScriptRunner.h); its failure, a bad
 // command line or a missing script gives a non-zero exit code.
 //

@@ -67,7 +67,7 @@ struct Arity {
   const char* op;
   int min, max;
 };
-const Arity kOps[] = {{"wait", 1, 1},          {"frames", 1, 1},          {"tap", 1, 1},
+const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames", 1, 1},          {"tap", 1, 1},
                       {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
                       {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
                       {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
@@ -101,6 +101,7 @@ bool IsSelfOrRelative(GameObject* hit, GameObject* node) {
 
 bool ScriptRunner::Load(const std::string& text, std::string* error) {
   steps_.clear();
+  scene_.clear();
   pc_ = 0;
   phase_ = 0;
   finished_ = failed_ = false;
@@ -135,6 +136,11 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
       if (s.op == "drag" && n == 3 && (!ParseNumber(s.args[2], v) || v < 1))
         return bad("drag frames must be a number of at least 1");
       if (s.op == "quit" && n == 1 && !ParseNumber(s.args[0], v)) return bad("quit code must be a number");
+      if (s.op == "scene") {
+        if (!steps_.empty()) return bad("\"scene\" must be the first step");
+        if (s.args[0] != "gallery") return bad("unknown scene \"" + s.args[0] + "\"");
+        scene_ = s.args[0];
+      }
       if (s.op == "key" && KeyFromName(s.args[0]) == Key::None) return bad("unknown key \"" + s.args[0] + "\"");
       if (s.op == "shot" && (s.args[0].find('/') != std::string::npos || s.args[0].find("..") != std::string::npos))
         return bad("a screenshot name cannot hold '/' or \"..\"");
@@ -216,6 +222,7 @@ bool ScriptRunner::Run(const ScriptStep& s) {
   using T = InputEvent::Type;
   std::string err;
   const auto& a = s.args;
+  if (s.op == "scene") return true;  // chosen before the run started
   if (s.op == "wait") {
     if (phase_ == 0) {
       waitUntil_ = Time::unscaledTime() + std::stof(a[0]);

@@ -7,6 +7,7 @@
 //   /UIRoot/windows/x a node from a scene root only
 //   540,960           a point on the 1080-wide design canvas, origin top-left, y down (as in screenshots)
 // Steps:
+//   scene gallery             (first step only: run in the widget gallery instead of the start scene)
 //   wait SECONDS              frames N
 //   tap TARGET                (press and release on the node's centre; fails when another node covers it)
 //   drag FROM TO [FRAMES]     (press at FROM, move in FRAMES steps, default 12, release at TO)
@@ -56,6 +57,8 @@ class ScriptRunner {
   // 0 when the script ran to its end or quit with 0; the quit code; 1 after a failure.
   int exitCode() const { return exitCode_; }
   const std::vector<ScriptStep>& steps() const { return steps_; }
+  // The scene the script asks for with a leading "scene" step ("" = the game's start scene).
+  const std::string& scene() const { return scene_; }
 
   // The node a path names (see above), or nullptr.
   GameObject* FindNode(const std::string& path) const;
@@ -68,6 +71,7 @@ class ScriptRunner {
   bool Run(const ScriptStep& s);
   bool CheckTap(const ScriptStep& s, const std::string& target, Vec2 at);
   std::vector<ScriptStep> steps_;
+  std::string scene_;
   size_t pc_ = 0;
   int phase_ = 0;  // progress within a multi-frame step
   float waitUntil_ = 0;

@@ -32,6 +32,7 @@ TEST_F(UiKitTest, ScriptParseErrorsNameTheLine) {
       {"wait -1", "script line 1: \"wait\" needs a non-negative number"},
       {"key hyperspace", "script line 1: unknown key \"hyperspace\""},
       {"shot ../x", "script line 1: a screenshot name cannot hold"},
+      {"frames 1\nscene gallery", "script line 2: \"scene\" must be the first step"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(r.Load(c.script, &err)) << c.script;
