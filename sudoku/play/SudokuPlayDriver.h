@@ -32,6 +32,7 @@ class SudokuPlayDriver {
   SudokuPlayDriver& operator=(const SudokuPlayDriver&) = delete;
 
   SudokuGameData& game() { return *game_; }
+  const SudokuGameData& game() const { return *game_; }
   const std::shared_ptr<SudokuGameData>& gamePtr() const { return game_; }
 
   // Selects cell index (false when there is no such cell).

@@ -82,7 +82,7 @@ std::vector<std::string> SudokuCpUserDataStore::GetCpUserDataFile() {
     if (!e.is_regular_file(fec)) continue;
     const std::string name = e.path().filename().string();
     // Hidden names are the atomic writer's temporary files; only finished ".txt" files are progress.
-    if (name.empty() || name[0] == '.' || UtilsString::ToLower(e.path().extension().string()) != ".txt") continue;
+    if (name.empty() || name[0] == '.' || e.path().extension() != ".txt") continue;
     const std::string full = e.path().string();
     if (full.find(SudokuCpUserData::CP) != std::string::npos) files.push_back(full);
   }

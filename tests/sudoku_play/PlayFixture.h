@@ -1,0 +1,86 @@
+// A temporary data folder per test over the shipped resources, with the Sudoku state this suite touches
+// rebuilt as a new process would build it.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "framework/FromJson.h"
+#include "framework/UtilsJson.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "sudoku/engine/SudokuManager.h"
+#include "sudoku/play/SudokuCustomData.h"
+#include "sudoku/play/SudokuDailyInfo.h"
+#include "sudoku/play/SudokuEndlessData.h"
+#include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuUserDataStore.h"
+#include "sudoku/play/SudokuWrap.h"
+#include "tests/utils/LogCapture.h"
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root = std::filesystem::temp_directory_path() / ("play_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    oldData = plat::Application::persistentDataPath();
+    oldRes = plat::Application::resourcesPath();
+    plat::Application::persistentDataPath(root.string());
+    plat::Application::resourcesPath(PUZZLE_TEST_RESOURCES);
+    plat::Random::Seed(7);
+    SudokuDailyInfo::Today() = [this] { return today; };
+    Fresh();
+  }
+  void TearDown() override {
+    SudokuDailyInfo::Today() = &SudokuDailyInfo::SystemToday;
+    SudokuGameData::ToolLifeSource() = nullptr;
+    plat::Application::persistentDataPath(oldData);
+    plat::Application::resourcesPath(oldRes);
+    plat::PlayerPrefs::Reload();
+    std::filesystem::remove_all(root);
+  }
+
+  // Everything in memory forgotten; preferences and chapters read again; nothing started yet.
+  void Fresh() {
+    SudokuEndlessData::inst().ResetState();
+    SudokuDailyInfo::inst().ResetState();
+    SudokuCustomData::inst().ResetState();
+    plat::PlayerPrefs::Reload();
+    SudokuManager::inst().LoadData();
+  }
+  // A new process's start-up: catalogue, then the saved progress.
+  void Restart() {
+    Fresh();
+    SudokuWrap::Init();
+  }
+
+  std::filesystem::path DataFile(const std::string& rel) const { return root / rel; }
+  void Write(const std::string& rel, const std::string& text) const {
+    std::filesystem::create_directories(DataFile(rel).parent_path());
+    std::ofstream(DataFile(rel), std::ios::binary) << text;
+  }
+  bool Exists(const std::string& rel) const { return std::filesystem::exists(DataFile(rel)); }
+  // A saved file as the store reads it back; an empty object when it is missing or unreadable.
+  JsonData Read(const std::string& rel) const {
+    auto text = plat::Files::ReadAll(DataFile(rel).string());
+    if (!text) return JsonData::object();
+    return FromJson::ParseStoreFile(*text).value_or(JsonData::object());
+  }
+
+  static std::shared_ptr<SudokuCp> Cp(int n) { return SudokuManager::inst().GetCp(n); }
+  static std::shared_ptr<Sudoku> Puzzle(int cp, int k) { return SudokuManager::inst().GetSudoku(cp, k); }
+  static int Life() { return SudokuUserDataStore::DefaultLife(); }
+  static int Tools() { return SudokuUserDataStore::DefaultTools(); }
+
+  SudokuDailyInfo::LocalDate today{2026, 3, 14};
+  LogCapture log;
+  std::filesystem::path root;
+  std::string oldData, oldRes;
+};
