@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace plat::audio {
@@ -126,32 +127,37 @@ bool AudioSystem::IsOpen() const { return impl_->open; }
 bool AudioSystem::IsSilent() const { return !impl_->open || impl_->muted || impl_->driver == "dummy"; }
 std::string AudioSystem::DriverName() const { return impl_->driver; }
 
+namespace {
+// Only WAV and OGG are decoded (checked by their magic bytes, which also keeps junk away from the decoders).
+bool IsWavOrOgg(const std::string& b) {
+  return (b.size() >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WAVE") == 0) ||
+         (b.size() >= 4 && b.compare(0, 4, "OggS") == 0);
+}
+}  // namespace
+
 ClipHandle AudioSystem::LoadClip(const std::string& path) {
   Impl& m = *impl_;
   if (auto it = m.byPath.find(path); it != m.byPath.end()) return {it->second};
-  Mix_Chunk* c = nullptr;
-  if (m.open) {
-    c = Mix_LoadWAV(path.c_str());
-    if (!c) {
-      Debug::LogError("sound clip could not be loaded: " + path + " (" + Mix_GetError() + ")");
-      return {};
-    }
-  } else {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-      Debug::LogError("sound clip not found: " + path);
-      return {};
-    }
-    SDL_RWclose(rw);
+  auto bytes = Files::ReadAll(path);
+  if (!bytes) {
+    Debug::LogError("sound clip not found: " + path);
+    return {};
   }
-  uint32_t id = m.nextClip++;
-  m.clips[id] = c;
-  m.byPath[path] = id;
-  return {id};
+  ClipHandle c = LoadClipBytes(*bytes);
+  if (!c) {
+    Debug::LogError("sound clip could not be loaded: " + path);
+    return {};
+  }
+  m.byPath[path] = c.id;
+  return c;
 }
 
 ClipHandle AudioSystem::LoadClipBytes(const std::string& bytes) {
   Impl& m = *impl_;
+  if (!IsWavOrOgg(bytes)) {
+    Debug::LogError("sound clip refused: not WAV or OGG");
+    return {};
+  }
   Mix_Chunk* c = nullptr;
   if (m.open) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

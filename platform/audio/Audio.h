@@ -44,7 +44,8 @@ class AudioSystem {
   // The driver in use ("pulseaudio", "alsa", "dummy", ...); empty when closed.
   std::string DriverName() const;
 
-  // Loads a WAV or OGG clip; the same path returns the same clip. A null handle (logged) when it fails.
+  // Loads a WAV or OGG clip (told by its magic bytes); the same path returns the same clip. A null handle
+  // (logged) when it fails. Without a device a readable clip still gets a handle that plays nothing.
   ClipHandle LoadClip(const std::string& path);
   // Loads from bytes in memory (not cached by name).
   ClipHandle LoadClipBytes(const std::string& bytes);
