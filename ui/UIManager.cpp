@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GameMain.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
 #include "ui/MessageBox.h"
@@ -51,6 +52,11 @@ void UIManager::Init() {
   }
   ComputeScreenSize(scaler.get(), plat::Screen::width(), plat::Screen::height(), ScreenWidth, ScreenHeight);
 
+  // Scripts address nodes under the top screen first.
+  plat::ScriptTopScreen() = [] {
+    Window* top = WindowManager::inst().topWindow();
+    return top ? top->gameObject() : nullptr;
+  };
   WindowTransformManager::inst().Init(r);
   MessageBoxManager::inst().Init(r->FindChild("message"));
 }

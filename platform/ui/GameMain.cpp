@@ -1,5 +1,8 @@
 #include "platform/ui/GameMain.h"
 
+#include <atomic>
+#include <csignal>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,11 +121,14 @@ void Feed(const render::WindowEvent& e, render::WindowRenderer* win) {
       Screen::SetSize(w, h);
       return;
     }
+    // A desktop window losing focus is treated as a phone app leaving the foreground: it pauses (and saves).
     case W::FocusGained:
+      Engine::inst().SendApplicationPause(false);
       Engine::inst().SendApplicationFocus(true);
       return;
     case W::FocusLost:
       Engine::inst().SendApplicationFocus(false);
+      Engine::inst().SendApplicationPause(true);
       return;
     case W::Minimized:
       Engine::inst().SendApplicationPause(true);
@@ -158,6 +164,16 @@ void Feed(const render::WindowEvent& e, render::WindowRenderer* win) {
   Input::Push(ie);
 }
 }  // namespace
+
+namespace {
+std::atomic<bool> g_stopSignal{false};
+extern "C" void OnStopSignal(int) { g_stopSignal = true; }
+}  // namespace
+
+std::function<GameObject*()>& ScriptTopScreen() {
+  static std::function<GameObject*()> f;
+  return f;
+}
 
 int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   if (opt.help) {
@@ -233,8 +249,16 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     runner.screenshot = [r](const std::string& path) { return r->SavePNG(path); };
   }
 
+  if (scripted) runner.topScreen = ScriptTopScreen();
+  // Asked to stop from outside (SIGTERM, Ctrl-C, the session ending): quit through the normal path, which saves.
+  g_stopSignal = false;
+  std::signal(SIGTERM, OnStopSignal);
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGHUP, OnStopSignal);
+
   long frames = 0;
   auto poll = [&]() -> bool {
+    if (g_stopSignal) Application::Quit();
     if (window) window->PollEvents([window](const render::WindowEvent& e) { Feed(e, window); });
     if (scripted) runner.Tick();
     if (opt.frames > 0 && frames >= opt.frames) return false;
@@ -269,6 +293,12 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
       code = runner.exitCode();
     }
   }
+
+  // Leaving the program saves as a phone app entering pause would.
+  if (code == 0 || code == 1) Engine::inst().SendApplicationPause(true);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 
   UIRenderBridge::Detach();
   UICanvasRuntime::Uninstall();

@@ -22,6 +22,8 @@
 
 namespace plat {
 
+class GameObject;
+
 struct Options {
   bool headless = false;
   std::string dataDir;       // "" = the default under $XDG_DATA_HOME
@@ -42,6 +44,9 @@ std::string UsageText();
 
 // Builds the widget gallery scene (resources/UI/gallery); false when the template is missing.
 bool BuildGallery();
+
+// Finds the top screen's object for relative script paths (the window system sets it).
+std::function<GameObject*()>& ScriptTopScreen();
 
 // Runs the game; returns the process exit code (0 = fine, 1 = script failed, 2 = bad start).
 int RunGame(const Options& options, std::function<void()> buildStartScene);
