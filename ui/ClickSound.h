@@ -1,28 +1,31 @@
-// How pointer widgets play their click sound. The sound manager installs the two players at start-up; until
-// then clicks are silent.
+// How pointer widgets play their click sound: through the sound manager (which honours the effects switch).
+// Tests put a sink in front to see what was played.
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory>
+
+#include "framework/AudioSource.h"
+#include "framework/SoundClassify.h"
+#include "framework/SoundManager.h"
 
 class ClickSound {
  public:
-  // Plays the effect of a sound type (0 = the first click sound).
-  static std::function<void(int seType)>& PlayType() {
-    static std::function<void(int)> fn;
-    return fn;
-  }
-  // Plays an audio resource by path.
-  static std::function<void(const std::string& clip)>& PlayClip() {
-    static std::function<void(const std::string&)> fn;
-    return fn;
+  using Sink = std::function<void(const std::shared_ptr<AudioClip>& ac, SoundClassify::SeType seType)>;
+  // When set, clicks go here instead of to the sound manager.
+  static Sink& TestSink() {
+    static Sink sink;
+    return sink;
   }
   // The clip when one is given, else the effect type.
-  static void Play(const std::string& ac, int seType) {
-    if (!ac.empty()) {
-      if (auto& f = PlayClip()) f(ac);
-    } else if (auto& f = PlayType()) {
-      f(seType);
+  static void Play(const std::shared_ptr<AudioClip>& ac, SoundClassify::SeType seType) {
+    if (auto& s = TestSink()) {
+      s(ac, seType);
+      return;
     }
+    if (ac)
+      SoundManager::inst()->PlaySe(ac);
+    else
+      SoundManager::inst()->PlaySe(seType);
   }
 };

@@ -43,8 +43,7 @@ void OrvButton::OnCloned(const std::function<GameObject*(GameObject*)>& mapObjec
 void OrvButton::ReadTemplate(const Json& props, TemplateContext& ctx) {
   Button::ReadTemplate(props, ctx);
   ctx.Read(props, "hasClickSe", hasClickSe);
-  ctx.Read(props, "ac", ac);
-  ctx.Read(props, "seType", seType);
+  ctx.ReadEnum(props, "seType", seType, {"Click1", "Click2", "Win"});
   ctx.Read(props, "hasDownScale", hasDownScale);
   ctx.Read(props, "downScale", downScale);
   ctx.Read(props, "originScale", originScale);

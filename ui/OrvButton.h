@@ -2,17 +2,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/AudioSource.h"
+#include "framework/SoundClassify.h"
 #include "platform/ui/Selectable.h"
 
 class OrvButton : public plat::Button {
   PLAT_COMPONENT(OrvButton)
  public:
   bool hasClickSe = true;
-  // Audio resource to play; when empty the effect seType.
-  std::string ac;
-  int seType = 0;
+  // The clip to play; when absent the effect seType.
+  std::shared_ptr<AudioClip> ac;
+  SoundClassify::SeType seType = SoundClassify::SeType::Click1;
   // Raised with the button's own object.
   std::function<void(plat::GameObject*)> OnClick;
   bool hasDownScale = true;

@@ -60,8 +60,7 @@ void OrvClickComponent::OnCloned(const std::function<GameObject*(GameObject*)>& 
 
 void OrvClickComponent::ReadTemplate(const Json& props, TemplateContext& ctx) {
   ctx.Read(props, "hasClickSe", hasClickSe);
-  ctx.Read(props, "ac", ac);
-  ctx.Read(props, "seType", seType);
+  ctx.ReadEnum(props, "seType", seType, {"Click1", "Click2", "Win"});
   ctx.Read(props, "cd", cd);
   ctx.Read(props, "hasDownScale", hasDownScale);
   ctx.Read(props, "downScale", downScale);

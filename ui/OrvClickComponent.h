@@ -5,8 +5,11 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/AudioSource.h"
+#include "framework/SoundClassify.h"
 #include "platform/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Template.h"
@@ -20,8 +23,8 @@ class OrvClickComponent : public plat::Component,
  public:
   using ObjFn = std::function<void(plat::GameObject*)>;
   bool hasClickSe = true;
-  std::string ac;
-  int seType = 0;
+  std::shared_ptr<AudioClip> ac;
+  SoundClassify::SeType seType = SoundClassify::SeType::Click1;
   ObjFn OnClick, OnDown, OnUp;
   // Milliseconds after an accepted tap during which further taps are ignored.
   int cd = 200;

@@ -28,12 +28,12 @@ class PointerWidgetTest : public ::testing::Test {
   void SetUp() override {
     Debug::SetEcho(false);
     Engine::Reset();
-    ClickSound::PlayType() = [this](int t) { sounds.push_back("type" + std::to_string(t)); };
-    ClickSound::PlayClip() = [this](const std::string& c) { sounds.push_back(c); };
+    ClickSound::TestSink() = [this](const std::shared_ptr<AudioClip>& ac, SoundClassify::SeType t) {
+      sounds.push_back(ac ? ac->path : "type" + std::to_string(static_cast<int>(t)));
+    };
   }
   void TearDown() override {
-    ClickSound::PlayType() = nullptr;
-    ClickSound::PlayClip() = nullptr;
+    ClickSound::TestSink() = nullptr;
     OrvClickComponent::Clock() = [] { return UtilsTime::GetNowMilSecond(); };
     Engine::Reset();
   }
@@ -70,7 +70,8 @@ TEST_F(PointerWidgetTest, ClickCoolDownDropsTapsInsideTheWindow) {
   c->OnPointerClick(e);
   c->OnPointerClick(e);
   EXPECT_EQ(clicks, 5);
-  c->ac = "se/pop";
+  c->ac = std::make_shared<AudioClip>();
+  c->ac->path = "se/pop";
   c->OnPointerClick(e);
   EXPECT_EQ(sounds.back(), "se/pop");
   EXPECT_EQ(sounds.front(), "type0");
