@@ -6,8 +6,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$game" --headless --data "$data" --seed 1 &
 pid=$!
-for _ in $(seq 50); do [ -f "$data/prefs.json" ] && break; sleep 0.1; done
-sleep 0.5
+# Nothing is saved while it runs; give it time to start.
+sleep 1
 kill -TERM "$pid"
 wait "$pid"
 code=$?
