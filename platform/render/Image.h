@@ -1,5 +1,7 @@
 // Pictures owned by the renderer side: decoded PNG/JPEG files or bytes, and pictures made from raw RGBA.
 // The draw list refers to them by ImageHandle; each backend uploads its own texture on first use.
+// Loading and creating may run on any thread (a download worker decodes there); Release, UpdateRGBA and
+// drawing belong to the main thread.
 #pragma once
 
 #include <cstdint>

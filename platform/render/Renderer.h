@@ -61,9 +61,10 @@ class Renderer {
   PointF WindowToDesign(float x, float y) const;
   PointF DesignToWindow(float x, float y) const;
 
-  // What Render last drew, R G B A, rows top to bottom (width * height * 4 bytes).
+  // What Render last drew, R G B A, rows top to bottom (width * height * 4 bytes). In a window call it
+  // between Render and Present: after Present the back buffer's content is undefined.
   std::vector<uint8_t> ReadPixels(int* width = nullptr, int* height = nullptr) const;
-  // The current frame as a PNG of the window size; false (and a logged error) on failure.
+  // The current frame as a PNG of the window size (same timing as ReadPixels); false (logged) on failure.
   bool SavePNG(const std::string& path) const;
 
   ImageStore& Images();

@@ -1,5 +1,6 @@
 // Fonts and text layout: finds the CJK-capable font at run time, measures strings and wraps them into lines.
 // Layout works without any window or renderer, so the UI can lay out before (or without) drawing.
+// Main thread only (the faces are shared with the renderers).
 #pragma once
 
 #include <memory>
