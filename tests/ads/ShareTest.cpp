@@ -96,6 +96,17 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
   EXPECT_TRUE(DeviceServices::lastOpenedLink() == "https://a.example/" + longPath) << "refusals leave the last link";
 }
 
+TEST_F(ShareTest, OpenerIsStartedWithoutAShellAndItsFailureIsReported) {
+  DeviceServices::settings().spawnLinks = true;
+  DeviceServices::settings().opener = "true";  // a harmless program in place of the browser opener
+  EXPECT_TRUE(DeviceServices::OpenURL("https://example.com/$(id)&a=`id`;ls"));
+  DeviceServices::settings().opener = "no-such-opener-program";
+  EXPECT_FALSE(DeviceServices::OpenURL("https://example.com"));
+  EXPECT_TRUE(log.Has("E:打开链接失败: no-such-opener-program: No such file or directory"));
+  DeviceServices::settings() = DeviceServices::Settings{};
+  DeviceServices::settings().spawnLinks = false;
+}
+
 TEST_F(ShareTest, RateToShopUsesTheBuildsStore) {
   using P = ProjectEntryStore::Platform;
   struct Case {
