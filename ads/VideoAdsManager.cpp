@@ -19,7 +19,9 @@ VideoAdsManager* VideoAdsManager::inst() {
   return v;
 }
 
-void VideoAdsManager::Awake() { plat::Debug::LogWarning("Video Ads is not supported under the current build platform."); }
+void VideoAdsManager::Awake() {
+  plat::Debug::LogWarning("Video Ads is not supported under the current build platform.");
+}
 
 void VideoAdsManager::ShowAd(const std::string&, Callback, Callback, Callback, Callback) {
   plat::Debug::LogError("Failed to show ad. Video Ads is not supported under the current build platform.");

@@ -156,8 +156,10 @@ std::string DeviceServices::applicationIdentifier() {
   std::lock_guard lk(R().mu);
   if (!R().appId.empty()) return R().appId;
   std::string id;
-  for (char c : Application::productName())
-    if (std::isalnum(static_cast<unsigned char>(c))) id += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char ch : Application::productName()) {
+    auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c)) id += static_cast<char>(std::tolower(c));
+  }
   return "com.brainpuzzle." + (id.empty() ? std::string("game") : id);
 }
 void DeviceServices::applicationIdentifier(const std::string& id) {
