@@ -9,8 +9,6 @@
 
 PLAT_REGISTER_COMPONENT(MessageBox);
 PLAT_REGISTER_COMPONENT(MessageTip);
-// The box template carries these buttons; registering them here keeps them creatable wherever boxes are used.
-PLAT_REGISTER_COMPONENT(OrvButton);
 
 namespace {
 const char* kBoxKey = "messageBox";

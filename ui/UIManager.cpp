@@ -6,6 +6,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
 #include "ui/MessageBox.h"
+#include "ui/UIComponents.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowTransform.h"
 
@@ -27,6 +28,7 @@ void UIManager::ComputeScreenSize(const plat::CanvasScaler* sc, int sw, int sh, 
 
 void UIManager::Init() {
   if (root) return;
+  RegisterUIComponents();
   plat::GameObject* r = plat::Templates::Instantiate("UI/UIEngine");
   if (!r) {
     plat::Debug::LogError("UI root template missing: UI/UIEngine");
