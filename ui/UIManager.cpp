@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "framework/SettingComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GameMain.h"
@@ -29,6 +30,7 @@ void UIManager::ComputeScreenSize(const plat::CanvasScaler* sc, int sw, int sh, 
 void UIManager::Init() {
   if (root) return;
   RegisterUIComponents();
+  RegisterSettingComponents();
   plat::GameObject* r = plat::Templates::Instantiate("UI/UIEngine");
   if (!r) {
     plat::Debug::LogError("UI root template missing: UI/UIEngine");
