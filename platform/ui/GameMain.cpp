@@ -236,6 +236,17 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   UICanvasRuntime::Install();
   UIRenderBridge::Attach(renderer.get());
 
+  // PUZZLE_STARTUP_REPORT=1: print the wall-clock time of the first shown frame (start-up measurements).
+  int reportHook = 0;
+  if (const char* rep = std::getenv("PUZZLE_STARTUP_REPORT"); rep && rep[0] == '1') {
+    reportHook = Engine::inst().AddDrawHook([&reportHook] {
+      auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::fprintf(stderr, "first frame shown at %lld ms\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+      Engine::inst().RemoveHook(reportHook);
+    });
+  }
+
   int code = 0;
   if (opt.gallery || runner.scene() == "gallery") {
     if (!BuildGallery()) code = 2;
