@@ -1,5 +1,7 @@
 // Bit flags, random ids and letters, string-dictionary access, angle and point comparison.
 #pragma once
+
+#include "platform/Scene.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,5 +58,11 @@ class MyUtils {
   static bool isEqual(const Vector3& a, const Vector3& b, float wucha);
   static bool isEqual(const Vector2& a, const Vector2& b, float wucha);
 
-  // MayCompenont<T>(obj) (get-or-add a component) belongs with the scene helpers and arrives with them.
+  // The component of kind T on obj, added when missing; nothing for an absent object.
+  template <typename T>
+  static T* MayCompenont(plat::GameObject* obj) {
+    if (!obj) return nullptr;
+    if (T* t = obj->GetComponent<T>()) return t;
+    return obj->AddComponent<T>();
+  }
 };

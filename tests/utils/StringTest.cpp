@@ -120,3 +120,23 @@ TEST(UtilsUnicode, Utf8Validation) {
   EXPECT_FALSE(UtilsUnicode::IsValidUtf8("\xE6\x95"));          // truncated
   EXPECT_FALSE(UtilsUnicode::IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
+
+#include "platform/Engine.h"
+#include "utils/MyUtils.h"
+
+namespace {
+struct Marker : plat::Component {
+  PLAT_COMPONENT(Marker)
+};
+}  // namespace
+
+TEST(MyUtilsScene, MayCompenontAddsOnceAndSkipsAbsentObjects) {
+  plat::Engine::Reset();
+  auto* g = plat::GameObject::Create("g");
+  auto* a = MyUtils::MayCompenont<Marker>(g);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(MyUtils::MayCompenont<Marker>(g), a);
+  EXPECT_EQ(g->GetComponents<Marker>().size(), 1u);
+  EXPECT_EQ(MyUtils::MayCompenont<Marker>(nullptr), nullptr);
+  plat::Engine::Reset();
+}
