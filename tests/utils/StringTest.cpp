@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Engine.h"
 #include "tests/utils/LogCapture.h"
+#include "utils/MyUtils.h"
 #include "utils/UtilsString.h"
 #include "utils/UtilsUnicode.h"
 
@@ -121,8 +123,6 @@ TEST(UtilsUnicode, Utf8Validation) {
   EXPECT_FALSE(UtilsUnicode::IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
 
-#include "platform/Engine.h"
-#include "utils/MyUtils.h"
 
 namespace {
 struct Marker : plat::Component {
