@@ -19,7 +19,8 @@ void OrvParticles::OnEnable() {
 void OrvParticles::Play() {
   Stop(true);
   playing_ = true;
-  emitting_ = true;
+  // A burst alone ends with its last particle; a rate keeps emitting for the duration (or for ever).
+  emitting_ = emitRate > 0;
   emitTime_ = 0;
   emitCarry_ = 0;
   Emit(burstCount);
