@@ -1,154 +1,215 @@
 #include "sudoku/engine/SudokuCounter.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
+#include "platform/Random.h"
+
+// The board is kept per value: p[d] is the set of cells (one bit per cell, up to 81) that may still hold
+// d + 1, placed cells included, so a unit's cells for a value are one AND away. Candidate counts per cell
+// come from bit-sliced sums over the value sets, which finds naked singles, dead cells and two-candidate
+// cells for all cells at once.
 namespace {
 
-// Units of one side: rows, columns, then boxes when the side has them.
-struct Layout {
-  int n = 0, cells = 0, units = 0;
-  uint16_t all = 0;
-  std::array<std::array<int, 3>, 81> unitsOf{};
-  std::array<int, 81> unitCount{};
-  std::array<std::array<int, 9>, 27> members{};
-  explicit Layout(int side) : n(side), cells(side * side) {
-    all = static_cast<uint16_t>((1u << n) - 1);
+using Mask = unsigned __int128;
+
+inline Mask Bit(int i) { return static_cast<Mask>(1) << i; }
+inline bool OneBit(Mask m) { return !(m & (m - 1)); }
+inline int Low(Mask m) {
+  const uint64_t lo = static_cast<uint64_t>(m);
+  return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(m >> 64));
+}
+
+template <int N>
+struct Tables {
+  static constexpr int kCells = N * N;
+  int units = 0;
+  Mask unit[3 * N] = {};
+  Mask peers[kCells] = {};
+  Tables() {
     int bh, bw;
-    SudokuCounter::BoxShape(n, bh, bw);
-    units = bh ? 3 * n : 2 * n;
-    std::array<int, 27> fill{};
-    for (int i = 0; i < cells; ++i) {
-      const int r = i / n, c = i % n;
-      unitsOf[i][0] = r;
-      unitsOf[i][1] = n + c;
-      unitCount[i] = 2;
-      if (bh) unitsOf[i][unitCount[i]++] = 2 * n + (r / bh) * (n / bw) + c / bw;
-      for (int k = 0; k < unitCount[i]; ++k) {
-        const int u = unitsOf[i][k];
-        members[u][fill[u]++] = i;
-      }
+    SudokuCounter::BoxShape(N, bh, bw);
+    units = bh ? 3 * N : 2 * N;
+    for (int i = 0; i < kCells; ++i) {
+      const int r = i / N, c = i % N;
+      unit[r] |= Bit(i);
+      unit[N + c] |= Bit(i);
+      if (bh) unit[2 * N + (r / bh) * (N / bw) + c / bw] |= Bit(i);
+    }
+    for (int i = 0; i < kCells; ++i) {
+      for (int u = 0; u < units; ++u)
+        if (unit[u] & Bit(i)) peers[i] |= unit[u];
+      peers[i] &= ~Bit(i);
     }
   }
 };
 
-const Layout& LayoutOf(int n) {
-  static const std::array<Layout, 10> layouts = {Layout(2), Layout(2), Layout(2), Layout(3), Layout(4),
-                                                 Layout(5), Layout(6), Layout(7), Layout(8), Layout(9)};
-  return layouts[n];
+template <int N>
+const Tables<N>& TablesOf() {
+  static const Tables<N> t;
+  return t;
 }
 
-struct State {
-  std::array<uint16_t, 27> used{};
-  std::array<uint8_t, 81> v{};
+template <int N>
+struct Board {
+  Mask p[N];
+  Mask open;
 };
 
+template <int N>
 class Search {
  public:
-  Search(const Layout& l, int limit, std::vector<int>* first) : l_(l), limit_(limit), first_(first) {}
+  Search(int limit, std::vector<int>* first, bool shuffle)
+      : t_(TablesOf<N>()), limit_(limit), first_(first), shuffle_(shuffle) {}
   int found = 0;
 
-  uint16_t Cand(const State& s, int i) const {
-    uint16_t u = 0;
-    for (int k = 0; k < l_.unitCount[i]; ++k) u |= s.used[l_.unitsOf[i][k]];
-    return static_cast<uint16_t>(l_.all & ~u);
-  }
-  void Set(State& s, int i, int val) const {
-    s.v[i] = static_cast<uint8_t>(val);
-    const uint16_t b = static_cast<uint16_t>(1u << (val - 1));
-    for (int k = 0; k < l_.unitCount[i]; ++k) s.used[l_.unitsOf[i][k]] |= b;
-  }
-
-  // Naked and hidden singles until nothing changes; false on a dead end.
-  bool Propagate(State& s) const {
-    bool changed = true;
-    while (changed) {
-      changed = false;
-      for (int i = 0; i < l_.cells; ++i) {
-        if (s.v[i]) continue;
-        const uint16_t m = Cand(s, i);
-        if (!m) return false;
-        if (!(m & (m - 1))) {
-          Set(s, i, std::countr_zero(m) + 1);
-          changed = true;
-        }
-      }
-      for (int u = 0; u < l_.units; ++u) {
-        uint16_t once = 0, twice = 0;
-        for (int k = 0; k < l_.n; ++k) {
-          const int i = l_.members[u][k];
-          if (s.v[i]) continue;
-          const uint16_t m = Cand(s, i);
-          twice |= once & m;
-          once |= m;
-        }
-        const uint16_t missing = static_cast<uint16_t>(l_.all & ~s.used[u]);
-        if (missing & ~once) return false;
-        uint16_t singles = static_cast<uint16_t>(missing & once & ~twice);
-        while (singles) {
-          const int bit = std::countr_zero(singles);
-          singles &= static_cast<uint16_t>(singles - 1);
-          for (int k = 0; k < l_.n; ++k) {
-            const int i = l_.members[u][k];
-            if (s.v[i] || !(Cand(s, i) & (1u << bit))) continue;
-            Set(s, i, bit + 1);
-            changed = true;
-            break;
-          }
-        }
-      }
+  // Givens into a fresh board; false when two givens clash or a value is out of range.
+  bool Load(const std::vector<int>* cells, Board<N>& b) const {
+    const Mask all = (Bit(N * N - 1) << 1) - 1;
+    for (int d = 0; d < N; ++d) b.p[d] = all;
+    b.open = all;
+    if (!cells) return true;
+    for (int i = 0; i < N * N; ++i) {
+      const int v = (*cells)[i];
+      if (v < 0 || v > N) return false;
+      if (v == 0) continue;
+      if (!(b.p[v - 1] & Bit(i))) return false;
+      Place(b, i, v - 1);
     }
     return true;
   }
 
-  void Run(State& s) {
-    if (!Propagate(s)) return;
-    int best = -1, bestCount = 99;
-    uint16_t bestMask = 0;
-    for (int i = 0; i < l_.cells; ++i) {
-      if (s.v[i]) continue;
-      const uint16_t m = Cand(s, i);
-      const int k = std::popcount(m);
-      if (k < bestCount) {
-        best = i, bestCount = k, bestMask = m;
-        if (k <= 2) break;
+  void Place(Board<N>& b, int c, int d) const {
+    const Mask keep = ~Bit(c);
+    b.open &= keep;
+    for (int e = 0; e < N; ++e)
+      if (e != d) b.p[e] &= keep;
+    b.p[d] &= ~t_.peers[c];
+  }
+
+  // Naked singles (all at once), then hidden singles per value and unit, until neither places anything;
+  // false on a dead end.
+  bool Propagate(Board<N>& b) const {
+    for (;;) {
+      Mask once = 0, twice = 0;
+      for (int d = 0; d < N; ++d) {
+        twice |= once & b.p[d];
+        once |= b.p[d];
       }
+      if (b.open & ~once) return false;
+      Mask singles = b.open & ~twice;
+      if (singles) {
+        do {
+          const int c = Low(singles);
+          singles &= singles - 1;
+          const Mask bit = Bit(c);
+          int d = 0;
+          while (d < N && !(b.p[d] & bit)) ++d;
+          if (d == N) return false;  // an earlier single of this round took its last value
+          Place(b, c, d);
+        } while (singles);
+        continue;
+      }
+      bool placed = false;
+      for (int d = 0; d < N; ++d) {
+        if (!(b.p[d] & b.open)) continue;
+        for (int u = 0; u < t_.units; ++u) {
+          const Mask x = b.p[d] & t_.unit[u];
+          if (!x) return false;
+          if (OneBit(x) && (x & b.open)) {
+            Place(b, Low(x), d);
+            placed = true;
+          }
+        }
+      }
+      if (!placed) return true;
     }
-    if (best < 0) {
-      if (found == 0 && first_) first_->assign(s.v.begin(), s.v.begin() + l_.cells);
+  }
+
+  void Run(Board<N>& b) {
+    if (!Propagate(b)) return;
+    if (!b.open) {
+      if (found == 0 && first_) Record(b);
       ++found;
       return;
     }
-    while (bestMask && found < limit_) {
-      const int val = std::countr_zero(bestMask) + 1;
-      bestMask &= static_cast<uint16_t>(bestMask - 1);
-      State t = s;
-      Set(t, best, val);
-      Run(t);
+    // Branch on a cell with the fewest candidates: two when there is one (the usual case).
+    Mask once = 0, twice = 0, thrice = 0;
+    for (int d = 0; d < N; ++d) {
+      thrice |= twice & b.p[d];
+      twice |= once & b.p[d];
+      once |= b.p[d];
+    }
+    const Mask two = b.open & ~thrice;
+    int cell = -1;
+    if (two) {
+      cell = Low(two);
+    } else {
+      int best = N + 1;
+      for (Mask m = b.open; m; m &= m - 1) {
+        const int c = Low(m);
+        int k = 0;
+        for (int d = 0; d < N; ++d) k += static_cast<int>((b.p[d] >> c) & 1);
+        if (k < best) best = k, cell = c;
+      }
+    }
+    unsigned values = 0;
+    for (int d = 0; d < N; ++d)
+      if (b.p[d] & Bit(cell)) values |= 1u << d;
+    while (values && found < limit_) {
+      int d = std::countr_zero(values);
+      if (shuffle_) {
+        int k = plat::Random::Range(0, std::popcount(values));
+        unsigned m = values;
+        while (k--) m &= m - 1;
+        d = std::countr_zero(m);
+      }
+      values &= ~(1u << d);
+      Board<N> next = b;
+      Place(next, cell, d);
+      Run(next);
     }
   }
 
  private:
-  const Layout& l_;
+  void Record(const Board<N>& b) {
+    first_->assign(N * N, 0);
+    for (int d = 0; d < N; ++d)
+      for (Mask m = b.p[d]; m; m &= m - 1) (*first_)[Low(m)] = d + 1;
+  }
+
+  const Tables<N>& t_;
   int limit_;
   std::vector<int>* first_;
+  bool shuffle_;
 };
 
-int Count(const std::vector<int>& cells, int cr, int limit, std::vector<int>* first) {
-  if (limit <= 0 || cr < 2 || cr > 9 || static_cast<int>(cells.size()) != cr * cr) return 0;
-  const Layout& l = LayoutOf(cr);
-  Search search(l, limit, first);
-  State s;
-  for (int i = 0; i < l.cells; ++i) {
-    const int val = cells[i];
-    if (val < 0 || val > cr) return 0;
-    if (val == 0) continue;
-    if (!(search.Cand(s, i) & (1u << (val - 1)))) return 0;  // clashing givens
-    search.Set(s, i, val);
+// Solutions up to limit; exclude (cell, value) forbids one value in one empty cell first.
+template <int N>
+int CountN(const std::vector<int>* cells, int limit, std::vector<int>* first, bool shuffle, int excludeCell,
+           int excludeValue) {
+  Search<N> s(limit, first, shuffle);
+  Board<N> b;
+  if (!s.Load(cells, b)) return 0;
+  if (excludeCell >= 0) b.p[excludeValue - 1] &= ~Bit(excludeCell);
+  s.Run(b);
+  return s.found;
+}
+
+int Count(const std::vector<int>* cells, int cr, int limit, std::vector<int>* first, bool shuffle = false,
+          int excludeCell = -1, int excludeValue = 0) {
+  if (limit <= 0 || cr < 2 || cr > 9) return 0;
+  if (cells && static_cast<int>(cells->size()) != cr * cr) return 0;
+  switch (cr) {
+    case 2: return CountN<2>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 3: return CountN<3>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 4: return CountN<4>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 5: return CountN<5>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 6: return CountN<6>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 7: return CountN<7>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    case 8: return CountN<8>(cells, limit, first, shuffle, excludeCell, excludeValue);
+    default: return CountN<9>(cells, limit, first, shuffle, excludeCell, excludeValue);
   }
-  search.Run(s);
-  return search.found;
 }
 
 }  // namespace
@@ -163,9 +224,23 @@ void SudokuCounter::BoxShape(int cr, int& h, int& w) {
 }
 
 int SudokuCounter::CountSolutions(const std::vector<int>& cells, int cr, int limit) {
-  return Count(cells, cr, limit, nullptr);
+  return Count(&cells, cr, limit, nullptr);
 }
 
 bool SudokuCounter::Solve(const std::vector<int>& cells, int cr, std::vector<int>& solution) {
-  return Count(cells, cr, 1, &solution) > 0;
+  return Count(&cells, cr, 1, &solution) > 0;
+}
+
+bool SudokuCounter::SolvableWithout(const std::vector<int>& cells, int cr, int cell, int value) {
+  if (cr < 2 || cr > 9 || static_cast<int>(cells.size()) != cr * cr || cell < 0 || cell >= cr * cr) return false;
+  if (value < 1 || value > cr) return CountSolutions(cells, cr, 1) > 0;
+  if (cells[cell] != 0) return cells[cell] != value && CountSolutions(cells, cr, 1) > 0;
+  return Count(&cells, cr, 1, nullptr, false, cell, value) > 0;
+}
+
+std::vector<int> SudokuCounter::RandomGrid(int cr) {
+  std::vector<int> grid;
+  if (cr < 2 || cr > 9) return grid;
+  Count(nullptr, cr, 1, &grid, true);
+  return grid;
 }

@@ -14,4 +14,12 @@ class SudokuCounter {
 
   // One solution (the first found), or false when there is none.
   static bool Solve(const std::vector<int>& cells, int cr, std::vector<int>& solution);
+
+  // Whether the puzzle has a solution in which the empty cell `cell` does not hold `value`. With value
+  // taken from a known solution this proves (false) or disproves (true) that the cell is forced, which
+  // is what removing a given from a unique puzzle needs: one search instead of counting to two.
+  static bool SolvableWithout(const std::vector<int>& cells, int cr, int cell, int value);
+
+  // A complete grid of side cr (2..9) drawn with the shared random source, row by row.
+  static std::vector<int> RandomGrid(int cr);
 };
