@@ -1,0 +1,81 @@
+#include "sudoku/play/OverWindow.h"
+
+#include "sudoku/play/SudokuEntry.h"
+#include "sudoku/play/UIBind.h"
+
+PLAT_REGISTER_COMPONENT(OverWindow);
+
+void OverWindowAutoProduce::DoInit() {
+  plat::GameObject* r = gameObject();
+  lvlTxt = ui_bind::Get<plat::Text>(r, "top/lvlTxt");
+  // The four buttons share one row under "bottom"; the row's name is the template's choice.
+  plat::GameObject* bottom = ui_bind::Child(r, "bottom");
+  plat::GameObject* row = bottom && bottom->childCount() > 0 ? bottom->GetChild(0) : nullptr;
+  auto btn = [&](const char* name, plat::Ref<OrvButton>& b, plat::Ref<OrvTweenScale>* tw) {
+    plat::GameObject* g = row ? row->FindChild(name) : nullptr;
+    if (!g) {
+      plat::Debug::LogError(std::string("template overwindow has no button ") + name);
+      return;
+    }
+    b = g->GetComponent<OrvButton>();
+    if (tw) *tw = g->GetComponent<OrvTweenScale>();
+  };
+  btn("btn_restart", btn_restart, &btn_restart_tw);
+  btn("btn_close", btn_close, &btn_close_tw);
+  btn("btn_next", btn_next, nullptr);
+  btn("btn_share", btn_share, &btn_share_tw);
+  time = ui_bind::Child(r, "center/time");
+  timeTxt = ui_bind::Get<plat::Text>(r, "center/time/timeTxt");
+  best = ui_bind::Child(r, "center/best");
+  bestTxt = ui_bind::Get<plat::Text>(r, "center/best/bestTxt");
+}
+
+void OverWindow::DoInit() {
+  OverWindowAutoProduce::DoInit();
+  SetOnClick(btn_close.get(), [this] { OnClose(); });
+  SetOnClick(btn_restart.get(), [this] { OnRestart(); });
+  SetOnClick(btn_next.get(), [this] { OnNext(); });
+  SetOnClick(btn_share.get(), [this] { OnShare(); });
+}
+
+void OverWindow::SetDataAndShow(const std::string& title, const std::string& timeStr, const std::string& bestTime,
+                                std::function<void(bool)> callBack, std::function<void()> replay, int type) {
+  callBackEve = std::move(callBack);
+  replayAc = std::move(replay);
+  showType = type;
+  SetActive(best.get(), false);
+  // 0 chapter: next, replay and the best time; 2 endless: next and share; 1 custom, 3 daily: share only.
+  const bool chapter = type == 0, endless = type == 2;
+  SetActive(btn_next.get(), chapter || endless);
+  SetActive(btn_restart.get(), chapter);
+  SetActive(btn_share.get(), !chapter);
+  SetActive(best.get(), chapter);
+  SetText(bestTxt.get(), bestTime);
+  SetText(timeTxt.get(), timeStr);
+  SetText(lvlTxt.get(), title);
+  Show();
+}
+
+void OverWindow::DoShow() {
+  ui_bind::PlayForward(btn_close_tw.get());
+  ui_bind::PlayForward(btn_restart_tw.get());
+  ui_bind::PlayForward(btn_share_tw.get());
+  transform().localPosition.z = -400;
+}
+
+void OverWindow::OnClose() {
+  Hide();
+  if (auto cb = callBackEve) cb(false);
+}
+
+void OverWindow::OnRestart() {
+  Hide();
+  if (auto cb = replayAc) cb();
+}
+
+void OverWindow::OnNext() {
+  Hide();
+  if (auto cb = callBackEve) cb(true);
+}
+
+void OverWindow::OnShare() { SudokuEntry::ShareGame(); }

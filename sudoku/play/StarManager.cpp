@@ -1,0 +1,99 @@
+#include "sudoku/play/StarManager.h"
+
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "sudoku/play/SudokuEntry.h"
+#include "sudoku/play/UIBind.h"
+#include "ui/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(StarItem);
+PLAT_REGISTER_COMPONENT(StarUI);
+
+// ---- StarItem ----
+
+void StarItem::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.ReadRef(props, "high", high);
+  ctx.ReadRef(props, "btn", btn);
+  ctx.Read(props, "index", index);
+}
+
+void StarItem::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {
+  clone_refs::Remap(high, map);
+  clone_refs::Remap(btn, map);
+}
+
+// ---- StarUI ----
+
+void StarUI::DoInit() {
+  for (size_t i = 0; i < stars.size(); ++i) {
+    StarItem* s = stars[i].get();
+    if (!s) continue;
+    s->index = static_cast<int>(i);
+    SetOnClick(s->btn.get(), [this, k = s->index] { LightStars(k); });
+  }
+  SetOnClick(btnClose.get(), [this] { closeTw(); });
+  SetOnClick(btnRate.get(), [this] {
+    closeTw();
+    SudokuEntry::RateGame();
+  });
+}
+
+void StarUI::LightStars(int k) {
+  for (auto& r : stars)
+    if (StarItem* s = r.get()) SetActive(s->high.get(), s->index <= k);
+}
+
+void StarUI::DoShow() {
+  StarManager::inst().isShowed = true;
+  if (OrvTweenScale* t = tw.get()) {
+    t->from = {0, 0, 1};
+    t->to = {1, 1, 1};
+  }
+  ui_bind::PlayForward(tw.get());
+}
+
+void StarUI::closeTw() {
+  StarManager::inst().SetNoShowAny();
+  ui_bind::CloseWithTween(this, tw.get(), nullptr);
+}
+
+void StarUI::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  Window::ReadTemplate(props, ctx);
+  ctx.ReadRefList(props, "stars", stars);
+  ctx.ReadRef(props, "btnClose", btnClose);
+  ctx.ReadRef(props, "btnRate", btnRate);
+  ctx.ReadRef(props, "tw", tw);
+}
+
+void StarUI::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {
+  for (auto& s : stars) clone_refs::Remap(s, map);
+  clone_refs::Remap(btnClose, map);
+  clone_refs::Remap(btnRate, map);
+  clone_refs::Remap(tw, map);
+}
+
+// ---- StarManager ----
+
+void StarManager::Init(bool share, StarUI* ui, float rate) {
+  hasShare = share;
+  starUI = ui;
+  showRate = rate;
+  isNoShow = isShowed = plat::PlayerPrefs::GetInt(cacheKeyIsNoShowed, 0) == 1;
+}
+
+void StarManager::ShowStarPanel() {
+  if (!IsNeedShowStar) return;
+  if (plat::Random::Range(0.0f, 1.0f) > showRate) return;
+  if (isShowed) return;
+  if (StarUI* ui = starUI.get()) ui->Show();
+}
+
+void StarManager::SetNoShowAny() {
+  isNoShow = isShowed = true;
+  if (hasShare) plat::PlayerPrefs::SetInt(cacheKeyIsNoShowed, 1);
+}
+
+void StarManager::ResetStar() {
+  plat::PlayerPrefs::SetInt(cacheKeyIsNoShowed, 0);
+  isNoShow = isShowed = false;
+}
