@@ -1,0 +1,733 @@
+#include "sudoku/play/SudokuWindow.h"
+
+#include <algorithm>
+#include <set>
+
+#include "ads/AdsWrap.h"
+#include "ads/NetParamsExtends.h"
+#include "framework/EventBroader.h"
+#include "framework/LanguageManager.h"
+#include "framework/NightModeMgr.h"
+#include "framework/ShakeManager.h"
+#include "framework/SoundManager.h"
+#include "platform/Log.h"
+#include "platform/ui/Layout.h"
+#include "sudoku/engine/SudokuManager.h"
+#include "sudoku/engine/SudokuMgrExt.h"
+#include "sudoku/play/CutDown2.h"
+#include "sudoku/play/SudokuCustomData.h"
+#include "sudoku/play/SudokuDailyInfo.h"
+#include "sudoku/play/SudokuEleFlashComponent.h"
+#include "sudoku/play/SudokuElementItem.h"
+#include "sudoku/play/SudokuEndlessData.h"
+#include "sudoku/play/SudokuUserDataStore.h"
+#include "ui/CgTransform.h"
+#include "ui/MessageBox.h"
+#include "ui/VecMath.h"
+#include "ui/WindowTransform.h"
+#include "utils/UtilsTime.h"
+
+namespace {
+
+std::string Txt(const std::string& key) { return LanguageManager::inst().GetTxt(key); }
+
+void PlaySe(const char* name) { if (SoundManager* sm = SoundManager::inst()) sm->PlaySe(std::string(name)); }
+
+void Box(const std::string& key, const std::string& left, std::function<void()> leftFn, const std::string& right,
+         std::function<void()> rightFn) {
+  const std::string l = Txt(left), r = Txt(right);
+  MessageBoxManager::inst().ShowMessageBox(Txt(key), &l, std::move(leftFn), &r, std::move(rightFn));
+}
+
+void SetOn(const plat::Ref<plat::GameObject>& g, bool on) {
+  if (plat::GameObject* o = g.get()) o->SetActive(on);
+}
+template <typename T>
+void SetOn(const plat::Ref<T>& c, bool on) {
+  if (T* o = c.get()) o->gameObject()->SetActive(on);
+}
+
+int RemoteIsShowVideo() {
+  const auto& row = NetParamsExtends::inst().data;
+  return row ? row->isShowVideo : 0;
+}
+
+}  // namespace
+
+// ---- Screens of the menus, reached through these until their classes are in the build. ----
+namespace menus_link {
+
+// The end-of-game window. Stand-in: a message box with the time, next (true) and close (false).
+void ShowOverWindow(const std::string& title, const std::string& time, const std::string& best,
+                    std::function<void(bool)> callBack, std::function<void()> replayAc, int showType) {
+  const std::string next = Txt("下一关"), home = Txt("回到主界面");
+  MessageBoxManager::inst().ShowMessageBox(
+      title + "\n" + Txt("用时") + " " + time, &next, [callBack] { if (callBack) callBack(true); }, &home,
+      [callBack] { if (callBack) callBack(false); });
+}
+
+// The main menu slid in from the left; onEnd once it covers the screen. Stand-in: no menu, at once.
+void ShowMainMenu(std::function<void()> onEnd) {
+  if (onEnd) onEnd();
+}
+
+void ShowRules() { plat::Debug::Log("sudokuwindow: rules window not built yet"); }
+void ShowSettings() { plat::Debug::Log("sudokuwindow: settings panel not built yet"); }
+void SetNeedShowStar(bool need) {}
+
+}  // namespace menus_link
+
+// ---- Initialisation, showing and hiding ----
+
+void SudokuWindow::DoInit() {
+  SudokuWindowAutoProduce::DoInit();
+  CutDown2* timer = gameObject()->GetComponent<CutDown2>();
+  if (!timer) timer = gameObject()->AddComponent<CutDown2>();
+  updateComponent = timer;
+  timer->oneSeceondEvent = [this](CutDown2* t) { AddTime(t); };
+
+  const std::pair<plat::Ref<ListView>*, int> boards[] = {{&listViewNine, 9}, {&listViewSix, 6}, {&listViewFour, 4}};
+  for (auto& [view, cr] : boards)
+    if (ListView* v = view->get()) v->OnClickEvent = [this, cr = cr](int index) { OnClickElement(index, cr); };
+  for (plat::Ref<ListView>* pad : {&listNumbers, &listNumbers6, &listNumbers4}) {
+    ListView* v = pad->get();
+    if (!v) continue;
+    plat::Ref<ListView> ref(v);
+    v->OnClickEvent = [this, ref](int p) {
+      ListItem* key = ref ? ref->GetListItem(p) : nullptr;
+      ClickNumber(p + 1, key ? key->gameObject() : nullptr);
+    };
+  }
+
+  auto onClick = [](const plat::Ref<plat::Button>& b, std::function<void()> fn) {
+    if (plat::Button* btn = b.get()) btn->onClick.AddListener(std::move(fn));
+  };
+  onClick(btnTip, [this] { UseTip(); });
+  onClick(btnNote, [this] { ClickTokenBtn(); });
+  onClick(btnReplay, [this] { Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr); });
+  onClick(btnMoon, [] { NightModeMgr::inst().IsOpen(!NightModeMgr::inst().IsOpen()); });
+  onClick(btnGuide, [] { menus_link::ShowRules(); });
+  onClick(btnClose, [this] { ReturnStartUI(); });
+  onClick(btnSet, [] { menus_link::ShowSettings(); });
+
+  AdsWrap::OnLookVideo.Subscribe([this](int type) { OnLookVideo(type); }, this);
+  EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this,
+                                [this](const std::any& obj) { OnLanguageChange(obj); });
+}
+
+void SudokuWindow::OnDestroy() {
+  AdsWrap::OnLookVideo.UnsubscribeOwner(this);
+  EventBroader::inst().RemoveEvent(LanguageManager::OnLanguageChangeKey, this);
+  if (mySudokuShuJu)
+    for (auto& e : mySudokuShuJu->elements)
+      if (e) e->OnSetSuccess = e->OnSetFail = nullptr;
+}
+
+void SudokuWindow::DoShow() {
+  SudokuWindowAutoProduce::DoShow();
+  AdsWrap::ShowBanner();
+}
+
+void SudokuWindow::DoHide() {
+  Save();
+  if (CutDown2* t = updateComponent.get()) t->stop();
+  PutChipBack();
+  AdsWrap::HideBanner();
+  SudokuWindowAutoProduce::DoHide();
+}
+
+// A chip still in flight goes straight home without judging.
+void SudokuWindow::PutChipBack() {
+  plat::GameObject* chip = moveObj.get();
+  if (!chip) return;
+  if (auto* tw = chip->GetComponent<CgTransformPosition>()) {
+    tw->OnEnd = nullptr;
+    tw->StopTransform();
+  }
+  chip->transform().position(oriPos);
+  moveObj.Reset();
+  IsCanClick = true;
+}
+
+// ---- Putting a game on the screen ----
+
+void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
+  PutChipBack();
+  SetOn(topGo, false);
+  elements.clear();
+  currentListView.Reset();
+  IsToken = false;
+  IsCanClick = true;
+  if (mySudokuShuJu && mySudokuShuJu != data)
+    for (auto& e : mySudokuShuJu->elements)
+      if (e) e->OnSetSuccess = e->OnSetFail = nullptr;
+  mySudokuShuJu = std::move(data);
+  xItems.clear();
+  yItems.clear();
+  gridItems.clear();
+
+  for (auto* g : {&listGoNine, &listGoSix, &listGoFour, &line, &line6, &line4}) SetOn(*g, false);
+  for (auto* p : {&listNumbers, &listNumbers6, &listNumbers4}) SetOn(*p, false);
+
+  SudokuGameData* game = mySudokuShuJu.get();
+  ListView* board = nullptr;
+  plat::GameObject* boardGo = nullptr;
+  if (game && game->sudoku) {
+    elements = game->elements;
+    ListView* pad = nullptr;
+    plat::GameObject* overlay = nullptr;
+    const int side = game->sudoku->CR;
+    if (side == Sudoku::STANDARD_CR) {
+      board = listViewNine.get(), boardGo = listGoNine.get(), pad = listNumbers.get(), overlay = line.get();
+    } else if (side == Sudoku::STANDARD_CR6) {
+      board = listViewSix.get(), boardGo = listGoSix.get(), pad = listNumbers6.get(), overlay = line6.get();
+    } else if (side == Sudoku::STANDARD_CR4) {
+      board = listViewFour.get(), boardGo = listGoFour.get(), pad = listNumbers4.get(), overlay = line4.get();
+    }
+    if (overlay) overlay->SetActive(true);
+    std::vector<int> values;
+    for (int k = 0; k < side; ++k) {
+      values.push_back(k + 1);
+      xItems[k];
+      yItems[k];
+      gridItems[k];
+    }
+    currentInputs = pad;
+    if (pad) {
+      pad->InitList();
+      pad->gameObject()->SetActive(true);
+      if (plat::LayoutGroup* g = pad->grid.get()) g->enabled(true);
+      pad->SetData(values);
+      // The keys keep the places of this first layout, so a key can fly to a cell and come back.
+      Invoke([this] { setListNumberEnableFalse(); }, kPadLayoutSeconds, "padLayout");
+    }
+  }
+
+  for (auto& e : elements) {
+    if (!e) continue;
+    e->OnSetSuccess = [this](SudokuElement& el) { OnSetSuccess(el); };
+    e->OnSetFail = [this](SudokuElement& el) { OnSetFail(el); };
+  }
+
+  if (board) {
+    currentListView = board;
+    if (boardGo) boardGo->SetActive(true);
+    board->SetData(elements);
+    const bool custom = game->modeType == ModeType::Custom;
+    for (size_t k = 0; k < elements.size(); ++k) {
+      auto* item = board->GetItem<SudokuElementItem>(static_cast<int>(k));
+      const auto& e = elements[k];
+      if (!item || !e) continue;
+      xItems[e->x].emplace_back(item);
+      yItems[e->y].emplace_back(item);
+      gridItems[e->currentGrid()].emplace_back(item);
+      item->SetGiven(custom ? e->IsFirstKowned : game->sudoku->CheckIndexIsKowned(e->index));
+    }
+  }
+
+  if (game) {
+    ShowLifeText();
+    freshTip(game->tools);
+    ShowTime();
+    ShowScoreText();
+    const bool lifeOn = game->modeType == ModeType::Cp || game->modeType == ModeType::Endless;
+    switch (game->modeType) {
+      case ModeType::Cp:
+      case ModeType::Endless:
+      case ModeType::Custom:
+        SetOn(life, lifeOn);
+        SetOn(btnTip, lifeOn);
+        SetOn(score, game->modeType == ModeType::Cp);
+        break;
+      case ModeType::Daily:
+        break;  // the previous game's choice stays
+    }
+  }
+  StartTimeCal();
+  RefreshToken();
+  SetCpName();
+}
+
+void SudokuWindow::setListNumberEnableFalse() {
+  ListView* pad = currentInputs.get();
+  if (!pad) return;
+  plat::LayoutGroup* g = pad->grid.get();
+  if (!g || !g->enabled()) return;
+  // Laid out now, in case no frame has drawn the pad since its keys were filled in.
+  plat::LayoutRebuilder::ForceRebuildLayoutImmediate(g->gameObject());
+  g->enabled(false);
+}
+
+SudokuElementItem* SudokuWindow::GetItem(int index) const {
+  ListView* v = currentListView.get();
+  return v ? v->GetItem<SudokuElementItem>(index) : nullptr;
+}
+
+// ---- Selecting a cell ----
+
+void SudokuWindow::LightSameNumber(const SudokuElement& e) {
+  if (e.type != EleType::Kowned || e.num == 0) return;
+  for (auto& o : elements) {
+    if (!o || o.get() == &e || o->type != EleType::Kowned || o->num != e.num) continue;
+    if (SudokuElementItem* it = GetItem(o->index)) it->BeSameNumber(true);
+  }
+}
+
+void SudokuWindow::OnClickElement(int index, int cr) {
+  PlaySe("11");
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || index < 0 || index >= static_cast<int>(elements.size()) || !elements[index]) return;
+  std::shared_ptr<SudokuElement> e = elements[static_cast<size_t>(index)];
+  for (auto& o : elements)
+    if (o)
+      if (SudokuElementItem* it = GetItem(o->index)) it->Active(false);
+  LightSameNumber(*e);
+  game->currentElement = e;
+  SudokuElementItem* item = GetItem(e->index);
+  if (item) item->BeSelected();
+  if (e->type == EleType::Kowned && game->modeType != ModeType::Custom) return;
+  // The cell's row, column and box light up, so the player sees what the number must not repeat.
+  for (auto* group : {&xItems[e->x], &yItems[e->y], &gridItems[e->currentGrid()]})
+    for (auto& r : *group)
+      if (SudokuElementItem* it = r.get()) it->Active(true);
+}
+
+// ---- Entering a number ----
+
+void SudokuWindow::ToggleNote(SudokuElement& e, int i) {
+  e.type = EleType::Token;
+  auto it = std::find(e.tokens.begin(), e.tokens.end(), i);
+  if (it != e.tokens.end())
+    e.tokens.erase(it);
+  else
+    e.tokens.push_back(i);
+}
+
+void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
+  PlaySe("12");
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!IsCanClick || !game) return;
+  if (game->IsWin && game->modeType == ModeType::Daily) {
+    Box("恭喜!闯关成功", "回到主界面", [this] { ReturnStartUI(); }, "否", nullptr);
+    return;
+  }
+  if (game->IsWin && game->modeType == ModeType::Endless) {
+    Box("恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
+    return;
+  }
+  if (game->IsFail()) {
+    Box("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); }, "否", nullptr);
+    return;
+  }
+  if (game->IsOver()) {
+    Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
+    return;
+  }
+  std::shared_ptr<SudokuElement> e = game->currentElement;
+  if (!e) return;
+  SudokuElementItem* item = GetItem(e->index);
+  if (game->modeType == ModeType::Custom) {
+    if (e->IsFirstKowned) return;
+    if (IsToken) {
+      ToggleNote(*e, i);
+      if (item) item->Refresh();
+      return;
+    }
+    e->type = EleType::Kowned;
+    e->num = i;
+    auto& grid = game->sudoku->numbers;
+    if (static_cast<size_t>(e->y) < grid.size() && static_cast<size_t>(e->x) < grid[static_cast<size_t>(e->y)].size())
+      grid[static_cast<size_t>(e->y)][static_cast<size_t>(e->x)] = i;
+    Move(source, i, *e, item);
+    return;
+  }
+  if (e->type == EleType::Kowned) return;
+  if (IsToken) {
+    ToggleNote(*e, i);
+    if (item) item->Refresh();
+    return;
+  }
+  Move(source, i, *e, item);
+}
+
+void SudokuWindow::Move(plat::GameObject* source, int i, SudokuElement& ele, SudokuElementItem* item) {
+  IsCanClick = false;
+  moveObj = source;
+  lastEntry_ = i;
+  if (!source || !item) {
+    ele.Comparison(i);
+    return;
+  }
+  oriPos = source->transform().position();
+  auto* tw = source->GetComponent<CgTransformPosition>();
+  if (!tw) tw = source->AddComponent<CgTransformPosition>();
+  tw->OnEnd = nullptr;
+  tw->StopTransform();
+  tw->DelayTime = 0;
+  tw->Distance = vec_math::Sub(item->transform().position(), oriPos);
+  tw->Time = std::max(kMinFlySeconds, vec_math::Length(tw->Distance) / 1500.0f * kFlySecondsPer1500);
+  // Judged through the cell's index, since a replay may have replaced the element meanwhile.
+  const int index = ele.index;
+  tw->OnEnd = [this, i, index](plat::GameObject*) {
+    if (index >= 0 && index < static_cast<int>(elements.size()) && elements[static_cast<size_t>(index)])
+      CompairNumber(i, *elements[static_cast<size_t>(index)]);
+    else
+      ReturnPos(0);
+  };
+  tw->StartTransform();
+}
+
+void SudokuWindow::CompairNumber(int i, SudokuElement& ele) { ele.Comparison(i); }
+
+void SudokuWindow::ReturnPos(float t) {
+  plat::GameObject* chip = moveObj.get();
+  if (!chip) {
+    IsCanClick = true;
+    return;
+  }
+  auto* tw = chip->GetComponent<CgTransformPosition>();
+  if (!tw) tw = chip->AddComponent<CgTransformPosition>();
+  tw->OnEnd = nullptr;
+  tw->StopTransform();
+  tw->DelayTime = 0;
+  tw->Distance = vec_math::Sub(oriPos, chip->transform().position());
+  tw->Time = t != 0 ? std::max(kMinFlySeconds, vec_math::Length(tw->Distance) / 1500.0f * t) : 0;
+  tw->OnEnd = [this](plat::GameObject*) {
+    IsCanClick = true;
+    moveObj.Reset();
+  };
+  tw->StartTransform();
+}
+
+// ---- Judging ----
+
+void SudokuWindow::OnSetSuccess(SudokuElement& e) {
+  e.type = EleType::Kowned;
+  SudokuGameData* game = mySudokuShuJu.get();
+  SudokuElementItem* item = GetItem(e.index);
+  if (item) {
+    item->Refresh();
+    if (game && game->currentElement.get() == &e) {
+      item->BeSelected();
+      LightSameNumber(e);
+    }
+  }
+  if (game) {
+    GaiBianFenShu(100);
+    game->CheckWin();
+    if (SudokuFlashGroup* g = SudokuMgrExt::inst().GetFlashGroup(game, e.index)) {
+      flash(g->left);
+      flash(g->right);
+      flash(g->top);
+      flash(g->bottom);
+      flash(g->grid);
+    }
+    if (game->IsWin) {
+      PlaySe("51");
+      StopTimeCal();
+      if (game->modeType == ModeType::Daily) SudokuDailyInfo::inst().cache.isComplected = true;
+      showOverUI([this](bool next) { next ? ToNectLvl() : ReturnStartUI(); }, [this] { ReplayGame(); },
+                 static_cast<int>(game->modeType));
+    } else {
+      PlaySe("3");
+      CheckToken(e, item);
+    }
+  }
+  ReturnPos(0);
+}
+
+void SudokuWindow::OnSetFail(SudokuElement& e) {
+  SudokuElementItem* item = GetItem(e.index);
+  if (item) {
+    item->Refresh();
+    item->BeSelected();
+  }
+  if (SudokuGameData* game = mySudokuShuJu.get()) {
+    GaiBianFenShu(-100);
+    --game->life;
+    if (game->life <= 0) {
+      PlaySe("41");
+      StopTimeCal();
+      ShowLosePrompt();
+    } else {
+      PlaySe("21");
+      ShakeManager::inst().Shake();
+    }
+    ShowLifeText();
+  }
+  if (item) item->ShowWrongNumber(lastEntry_);
+  ReturnPos(0.5f);
+}
+
+void SudokuWindow::ShowLosePrompt() {
+  if (AdsWrap::IsReadyVideo()) {
+    Box("生命已用完，观看广告可以增加一次生命", "好", [this] { LookVoiceAds(true); }, "重新开始",
+        [this] { ReplayGame(); });
+    return;
+  }
+  AdsWrap::ReLoadVideo();
+  Box("闯关失败", "重新开始", [this] { ReplayGame(); }, "否", nullptr);
+}
+
+void SudokuWindow::GaiBianFenShu(int change) {
+  if (!mySudokuShuJu) return;
+  mySudokuShuJu->AddScore(change);
+  ShowScoreText();
+}
+
+void SudokuWindow::ShowScoreText() {
+  if (mySudokuShuJu) SetText(score.get(), Txt("score") + ":" + std::to_string(mySudokuShuJu->score));
+}
+
+void SudokuWindow::ShowLifeText() {
+  if (mySudokuShuJu) SetText(life.get(), ":" + std::to_string(mySudokuShuJu->life));
+}
+
+void SudokuWindow::CheckToken(SudokuElement& e, SudokuElementItem* item) {
+  if (!item) return;
+  std::vector<SudokuElementItem*> noted;
+  for (auto* group : {&xItems[e.x], &yItems[e.y], &gridItems[e.currentGrid()]})
+    for (auto& r : *group) {
+      SudokuElementItem* c = r.get();
+      if (!c || c == item || !c->ele || c->ele->type != EleType::Token) continue;
+      if (std::find(noted.begin(), noted.end(), c) == noted.end()) noted.push_back(c);
+    }
+  for (SudokuElementItem* c : noted) {
+    SudokuElement& f = *c->ele;
+    std::set<int> known;
+    for (auto* group : {&xItems[f.x], &yItems[f.y], &gridItems[f.currentGrid()]})
+      for (auto& r : *group)
+        if (SudokuElementItem* o = r.get(); o && o->ele && o->ele->type == EleType::Kowned) known.insert(o->ele->num);
+    std::erase_if(f.tokens, [&](int n) { return known.count(n) > 0; });
+    c->Refresh();
+  }
+}
+
+void SudokuWindow::flash(const std::vector<int>& list) {
+  for (size_t k = 0; k < list.size(); ++k) {
+    SudokuElementItem* item = GetItem(list[k]);
+    if (!item) continue;
+    if (SudokuEleFlashComponent* f = item->flash.get()) f->Flash(static_cast<float>(k) * kFlashStep);
+  }
+}
+
+// ---- Notes and tips ----
+
+void SudokuWindow::ClickTokenBtn() {
+  IsToken = !IsToken;
+  RefreshToken();
+}
+
+void SudokuWindow::RefreshToken() {
+  SetOn(tokenActive, !IsToken);
+  SetOn(tokenUnActive, IsToken);
+}
+
+void SudokuWindow::UseTip() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  // Not while a number is in flight: its landing is still to be judged.
+  if (!game || game->IsOver() || !IsCanClick) return;
+  std::shared_ptr<SudokuElement> e = game->currentElement;
+  if (!e || e->type == EleType::Kowned) return;
+  if (game->tools <= 0) {
+    if (AdsWrap::IsReadyVideo()) {
+      AdsWrap::ShowVideo(1);
+    } else {
+      AdsWrap::ReLoadVideo();
+      MessageBoxManager::inst().ShowMessageTip(Txt("查看道具使用次數已用完"), 1.5f);
+    }
+    return;
+  }
+  if (!GetItem(e->index)) return;
+  --game->tools;
+  freshTip(game->tools);
+  OnSetSuccess(*e);
+}
+
+void SudokuWindow::freshTip(int n) {
+  SetText(toolTxt.get(), "x" + std::to_string(n));
+  if (RemoteIsShowVideo() == 1) {
+    SetOn(toolTxt, n > 0);
+    SetOn(videoIcon, n <= 0);
+  } else {
+    SetOn(videoIcon, false);
+    SetOn(toolTxt, true);
+  }
+}
+
+// ---- Clock ----
+
+void SudokuWindow::StartTimeCal() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  CutDown2* timer = updateComponent.get();
+  if (!game) return;
+  if (game->modeType == ModeType::Endless) {
+    ShowTime();
+    if (game->IsFail()) {
+      Box("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); }, "否", nullptr);
+      if (timer) timer->stop();
+      return;
+    }
+    if (game->IsWin) {
+      Box("恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
+      if (timer) timer->stop();
+      return;
+    }
+  }
+  if (game->IsOver()) {
+    if (timer) timer->stop();
+    return;
+  }
+  if (timer) timer->start(-1);
+}
+
+void SudokuWindow::StopTimeCal() {
+  if (CutDown2* t = updateComponent.get()) t->stop();
+}
+
+void SudokuWindow::ContinueCal() {
+  if (CutDown2* t = updateComponent.get()) t->continues();
+}
+
+void SudokuWindow::AddTime(CutDown2*) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game) return;
+  if (!game->IsOver()) game->AddSecond();
+  ShowTime();
+}
+
+void SudokuWindow::ShowTime() {
+  if (mySudokuShuJu) SetText(time.get(), UtilsTime::SecondToTimeFomat1(mySudokuShuJu->time));
+}
+
+// ---- End of a game, and moving between games ----
+
+void SudokuWindow::showOverUI(std::function<void(bool)> callBack, std::function<void()> replayAc, int showType) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game) return;
+  int best = 0;
+  if (game->sudoku && game->sudoku->userData) best = game->sudoku->userData->bestTime;
+  menus_link::ShowOverWindow(titleStr, UtilsTime::SecondToTimeFomat1(game->time), UtilsTime::SecondToTimeFomat1(best),
+                             std::move(callBack), std::move(replayAc), showType);
+}
+
+void SudokuWindow::ReplayGame() {
+  std::shared_ptr<SudokuGameData> game = mySudokuShuJu;
+  if (!game) return;
+  std::shared_ptr<Sudoku> puzzle;
+  switch (game->modeType) {
+    case ModeType::Cp:
+      puzzle = game->sudoku;
+      break;
+    case ModeType::Custom:
+      SudokuCustomData::inst().ReStart();
+      puzzle = SudokuCustomData::inst().sudoku;
+      break;
+    case ModeType::Endless:
+      SudokuEndlessData::inst().AgainNew();
+      puzzle = SudokuEndlessData::inst().sudoku;
+      break;
+    case ModeType::Daily:
+      SudokuDailyInfo::inst().AgainNew();
+      puzzle = SudokuDailyInfo::inst().sudoku;
+      break;
+  }
+  game->SetData(puzzle, true);
+  inst()->SettedSudoku(game);
+}
+
+void SudokuWindow::ToNectLvl() {
+  std::shared_ptr<SudokuGameData> game = mySudokuShuJu;
+  if (!game || !game->sudoku) return;
+  menus_link::SetNeedShowStar(true);
+  AdsWrap::ShowIntersAds();
+  game->CacheData();
+  if (game->modeType == ModeType::Endless) {
+    SudokuEndlessData::inst().NextCp();
+    game->SetData(SudokuEndlessData::inst().sudoku, false);
+    inst()->SettedSudoku(game);
+    return;
+  }
+  if (game->sudoku->cp.expired()) return;
+  std::shared_ptr<Sudoku> next = SudokuManager::inst().GetNextSudoku(*game->sudoku);
+  if (!next) {
+    ReturnStartUI();
+    return;
+  }
+  game->sudoku = next;
+  ReplayGame();
+}
+
+void SudokuWindow::ReturnStartUI() {
+  plat::Ref<SudokuWindow> self(this);
+  menus_link::ShowMainMenu([self] {
+    if (self && self->isShowing) self->Hide();
+  });
+  menus_link::SetNeedShowStar(false);
+  AdsWrap::ShowIntersAds();
+}
+
+bool SudokuWindow::Save() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game) return false;
+  game->CacheData();
+  if (!game->sudoku) return false;
+  switch (game->modeType) {
+    case ModeType::Cp: {
+      std::shared_ptr<SudokuCp> chapter = game->sudoku->cp.lock();
+      return chapter && chapter->userData && SudokuCpUserDataStore::Save(*chapter->userData);
+    }
+    case ModeType::Custom:
+      return SudokuCustomData::inst().Save();
+    case ModeType::Endless:
+      return SudokuEndlessData::inst().Save(SudokuEndlessData::LoadPath);
+    case ModeType::Daily:
+      return SudokuDailyInfo::inst().Save(game->IsWin);
+  }
+  return false;
+}
+
+void SudokuWindow::TurnCurrentGame() { SetOn(numbersPanel, true); }
+
+// ---- Videos, keys, focus and language ----
+
+void SudokuWindow::LookVoiceAds(bool isLife) { AdsWrap::ShowVideo(isLife ? 0 : 1); }
+
+void SudokuWindow::OnLookVideo(int type) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !isShowing) return;
+  if (type == 1) {
+    ++game->tools;
+    UseTip();
+  } else if (type == 0) {
+    ++game->life;
+    ShowLifeText();
+    ContinueCal();
+  }
+}
+
+void SudokuWindow::DoPauseKey() {
+  Box("是否要退出游戏回到主界面", "是", [this] { ReturnStartUI(); }, "否", nullptr);
+}
+
+void SudokuWindow::DoApplicationFocus(bool focus) {
+  if (!isShowing) return;
+  plat::Debug::Log("保存游戏");
+  TurnCurrentGame();
+  Save();
+}
+
+void SudokuWindow::OnLanguageChange(const std::any&) {
+  if (!isShowing) return;
+  plat::Text* s = score.get();
+  if (s && s->gameObject()->activeSelf() && mySudokuShuJu) ShowScoreText();
+  SetCpName();
+}
+
+void SudokuWindow::SetCpName() {
+  if (!mySudokuShuJu) return;
+  titleStr = mySudokuShuJu->GetCpName();
+  SetText(title.get(), titleStr);
+}
+
+PLAT_REGISTER_COMPONENT(SudokuWindow);

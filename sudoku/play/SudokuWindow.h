@@ -1,0 +1,97 @@
+// The Sudoku game screen: the board of cells over a number pad, with selection, entries judged when the
+// flying number lands, notes, tips, score and lives, region flashes, the clock, the end-of-game prompts,
+// replaying, moving on, saving and the back key.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuWindowAutoProduce.h"
+
+class CutDown2;
+class SudokuElementItem;
+
+class SudokuWindow : public SudokuWindowAutoProduce {
+  PLAT_COMPONENT(SudokuWindow)
+ public:
+  static constexpr const char* UIPath = "sudokuwindow";
+  static SudokuWindow* inst() { return WindowInst<SudokuWindow>::inst(); }
+
+  // Seconds a chip takes per 1500 canvas units, and the shortest flight.
+  static constexpr float kFlySecondsPer1500 = 0.5f;
+  static constexpr float kMinFlySeconds = 0.2f;
+  static constexpr float kFlashStep = 0.12f;
+  static constexpr float kPadLayoutSeconds = 0.02f;
+
+  std::vector<std::shared_ptr<SudokuElement>> elements;
+  plat::Ref<ListView> currentListView;
+  plat::Ref<ListView> currentInputs;
+  std::map<int, std::vector<plat::Ref<SudokuElementItem>>> xItems, yItems, gridItems;
+  std::shared_ptr<SudokuGameData> mySudokuShuJu;
+  plat::Ref<CutDown2> updateComponent;
+  bool IsToken = false;
+  bool IsCanClick = true;
+  plat::Vec3 oriPos{};
+  plat::Ref<plat::GameObject> moveObj;
+  std::string titleStr;
+
+  // Board and input.
+  void SettedSudoku(std::shared_ptr<SudokuGameData> data);
+  void OnClickElement(int index, int cr);
+  void ClickNumber(int i, plat::GameObject* source);
+  void ClickTokenBtn();
+  void RefreshToken();
+  void UseTip();
+  void OnSetSuccess(SudokuElement& ele);
+  void OnSetFail(SudokuElement& ele);
+  void GaiBianFenShu(int change);
+  void CheckToken(SudokuElement& ele, SudokuElementItem* item);
+  void flash(const std::vector<int>& list);
+  void Move(plat::GameObject* source, int i, SudokuElement& ele, SudokuElementItem* item);
+  void CompairNumber(int i, SudokuElement& ele);
+  void ReturnPos(float t);
+  SudokuElementItem* GetItem(int index) const;
+  void freshTip(int n);
+  void setListNumberEnableFalse();
+
+  // Flows around the board.
+  void OnLanguageChange(const std::any& obj);
+  void SetCpName();
+  void StartTimeCal();
+  void StopTimeCal();
+  void ContinueCal();
+  void AddTime(CutDown2* timer);
+  void ShowTime();
+  void showOverUI(std::function<void(bool)> callBack, std::function<void()> replayAc, int showType);
+  void ReplayGame();
+  void ToNectLvl();
+  void ReturnStartUI();
+  bool Save();
+  void TurnCurrentGame();
+  void LookVoiceAds(bool isLife);
+  // The rewarded-video handler: 1 gives a tip and spends it, 0 gives a life and restarts the clock.
+  void OnLookVideo(int type);
+
+  void DoInit() override;
+  void DoShow() override;
+  void DoHide() override;
+  void DoPauseKey() override;
+  void DoApplicationFocus(bool focus) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowLosePrompt();
+  void ToggleNote(SudokuElement& e, int i);
+  void LightSameNumber(const SudokuElement& e);
+  void ShowScoreText();
+  void ShowLifeText();
+  void PutChipBack();
+  int lastEntry_ = 0;  // the number of the chip in flight, shown in the cell when it is refused
+};
