@@ -16,6 +16,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/WindowRenderer.h"
+#include "platform/ui/AdsOverlay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
@@ -235,6 +236,7 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   EventSystem::inst().Reset();
   UICanvasRuntime::Install();
   UIRenderBridge::Attach(renderer.get());
+  AdsOverlay::Install();
 
   // PUZZLE_STARTUP_REPORT=1: print the wall-clock time of the first shown frame (start-up measurements).
   int reportHook = 0;
