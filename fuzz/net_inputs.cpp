@@ -1,19 +1,20 @@
 // Fuzzes the readers of downloaded bytes: the picture header check (whole buffer against growing prefixes)
-// and the parameter table parser.
-// Not yet in the build; by hand: clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -I. fuzz/net_inputs.cpp
-// <build>/ads/libads.a <build>/framework/libframework.a <build>/utils/libutils.a <build>/platform/libplatform.a
-// $(pkg-config --libs sdl2 SDL2_ttf SDL2_image SDL2_mixer) -lcurl -lpthread
+// and the two remote tables: the parameter table and the promotion table.
+// Built by fuzz/CMakeLists.txt (scripts/fuzz.sh).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
+#include "ads/InterpolateNew.h"
 #include "ads/NetParamsList.h"
 #include "platform/net/PictureHeader.h"
 
 using namespace plat::net;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Init();
   PictureVerdict whole = InspectPicture(data, size, 4096);
   if (whole.check == PictureCheck::Ok &&
       (whole.info.width < 1 || whole.info.width > 4096 || whole.info.height < 1 || whole.info.height > 4096))
@@ -29,5 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string text(reinterpret_cast<const char*>(data), size);
   (void)NetParamsList::Parse(text);
+  if (std::optional<InterpolateNewList> promo = InterpolateNewList::Parse(text))
+    for (const auto& row : promo->list) {
+      (void)row.IsFilteredIn(row.id);
+      (void)row.HasPos(0);
+    }
   return 0;
 }
