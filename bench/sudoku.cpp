@@ -1,4 +1,7 @@
-// Generator, solver and given-cell drawing of the Sudoku engine.
+// Sudoku engine speed: the grid generator, the solver, the solution counter (stopping at two, so each run
+// proves uniqueness), the grader and the graded puzzle maker. The public puzzle lists are read from the
+// shared data folder when present; without them the list benchmarks run on a few puzzles of their own.
+// Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true and read the medians.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,22 +13,68 @@
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuFactor.h"
+#include "sudoku/engine/SudokuGrader.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuService.h"
 
 namespace {
 
-std::vector<std::string> Top1465() {
-  std::vector<std::string> out;
-  std::ifstream in(PUZZLE_SHARED_DATA "/sudoku/top1465.txt");
+// Stand-ins when a list is missing: 17-clue and harder puzzles, each with one solution.
+const char* const kOwn17[] = {
+    "000000010400000000020000000000050407008000300001090000300400200050100000000806000",
+    "000000012000035000000600070700000300000400800100000000000120000080000040050000600",
+    "000000012003600000000007000410020000000500300700000600280000040000300500000000000",
+};
+const char* const kOwnHard[] = {
+    "800000000003600000070090200050007000000045700000100030001000068008500010090000400",
+    "000000010400000000020000000000050604008000300001090000300400200050100000000807000",
+    "400000805030000000000700000020000060000080400000010000000603070500200000104000000",
+    "520006000000000701300000000000400800600000050000000000041800000000030020008700000",
+};
+
+struct PuzzleList {
+  std::vector<std::string> digits;  // '0' for an empty cell
+  std::vector<std::vector<int>> cells;
+};
+
+PuzzleList Load(const std::string& file, const char* const* own, size_t ownCount) {
+  PuzzleList l;
+  std::ifstream in(std::string(PUZZLE_SHARED_DATA) + "/sudoku/" + file);
   std::string line;
   while (std::getline(in, line)) {
     if (line.size() < 81) continue;
     line.resize(81);
     for (char& c : line)
       if (c == '.') c = '0';
-    out.push_back(line);
+    l.digits.push_back(line);
   }
-  return out;
+  if (l.digits.empty()) l.digits.assign(own, own + ownCount);
+  for (const auto& d : l.digits) {
+    l.cells.emplace_back();
+    for (char c : d) l.cells.back().push_back(c - '0');
+  }
+  return l;
+}
+
+const PuzzleList& Clue17() {
+  static const PuzzleList l = Load("17clue.txt", kOwn17, std::size(kOwn17));
+  return l;
+}
+const PuzzleList& Top1465() {
+  static const PuzzleList l = Load("top1465.txt", kOwnHard, std::size(kOwnHard));
+  return l;
+}
+
+// Each iteration takes the next puzzle of the list, so the reported time is per puzzle.
+template <typename F>
+void PerPuzzle(benchmark::State& state, const PuzzleList& list, F f) {
+  plat::Debug::SetEcho(false);
+  size_t i = 0;
+  for (auto _ : state) {
+    f(list, i);
+    if (++i == list.cells.size()) i = 0;
+  }
+  state.counters["puzzles"] = static_cast<double>(list.cells.size());
 }
 
 void BM_Produce(benchmark::State& state) {
@@ -34,41 +83,47 @@ void BM_Produce(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(SudokuFactor::inst().Produce(side));
 }
-BENCHMARK(BM_Produce)->Arg(9)->Arg(6)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Produce)->Arg(4)->Arg(6)->Arg(9)->Unit(benchmark::kMicrosecond);
 
-// One pass over the whole list per iteration.
-void BM_SolveTop1465(benchmark::State& state) {
-  static const std::vector<std::string> puzzles = Top1465();
-  if (puzzles.empty()) {
-    state.SkipWithError("top1465.txt not present");
-    return;
-  }
-  for (auto _ : state)
-    for (const auto& p : puzzles) {
-      SudokuService s(p);
-      benchmark::DoNotOptimize(s.GetResult());
-    }
-  state.counters["s_per_puzzle"] = benchmark::Counter(static_cast<double>(state.iterations() * puzzles.size()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void BM_Service(benchmark::State& state, const PuzzleList& (*list)()) {
+  PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
+    SudokuService s(l.digits[i]);
+    benchmark::DoNotOptimize(s.GetResult());
+  });
 }
-BENCHMARK(BM_SolveTop1465)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Service, clue17, Clue17)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Service, top1465, Top1465)->Unit(benchmark::kMicrosecond);
 
-// Uniqueness check as used when making puzzles.
-void BM_CountTop1465(benchmark::State& state) {
-  static const std::vector<std::string> puzzles = Top1465();
-  if (puzzles.empty()) {
-    state.SkipWithError("top1465.txt not present");
-    return;
-  }
-  std::vector<std::vector<int>> cells;
-  for (const auto& p : puzzles) {
-    cells.emplace_back();
-    for (char c : p) cells.back().push_back(c - '0');
-  }
-  for (auto _ : state)
-    for (const auto& c : cells) benchmark::DoNotOptimize(SudokuCounter::CountSolutions(c, 9, 2));
+// The uniqueness proof: count up to two.
+void BM_Count(benchmark::State& state, const PuzzleList& (*list)()) {
+  PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
+    benchmark::DoNotOptimize(SudokuCounter::CountSolutions(l.cells[i], 9, 2));
+  });
 }
-BENCHMARK(BM_CountTop1465)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Count, clue17, Clue17)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Count, top1465, Top1465)->Unit(benchmark::kMicrosecond);
+
+void BM_Grade(benchmark::State& state, const PuzzleList& (*list)()) {
+  PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
+    benchmark::DoNotOptimize(SudokuGrader::Grade(l.cells[i], 9));
+  });
+}
+BENCHMARK_CAPTURE(BM_Grade, clue17, Clue17)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Grade, top1465, Top1465)->Unit(benchmark::kMicrosecond);
+
+void BM_RandomGrid(benchmark::State& state) {
+  plat::Random::Seed(1);
+  for (auto _ : state) benchmark::DoNotOptimize(SudokuCounter::RandomGrid(9));
+}
+BENCHMARK(BM_RandomGrid)->Unit(benchmark::kMicrosecond);
+
+// One graded unique 9x9 puzzle, any grade (arg 0), or the first of grade level 1, 2 or 3.
+void BM_MakeGraded(benchmark::State& state) {
+  plat::Random::Seed(1);
+  const int level = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(SudokuPuzzleMaker::MakeGraded(level, 9));
+}
+BENCHMARK(BM_MakeGraded)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_SetRandomKowned(benchmark::State& state) {
   plat::Random::Seed(2);

@@ -26,6 +26,10 @@ struct Tables {
   int units = 0;
   Mask unit[3 * N] = {};
   Mask peers[kCells] = {};
+  uint32_t unitsOf[kCells] = {};  // bit u: the cell is in unit u
+  // Box-line pairs that meet: the box, the line, and each one's cells outside the other.
+  int pairs = 0;
+  Mask pairBox[6 * N] = {}, pairLine[6 * N] = {}, lineOnly[6 * N] = {}, boxOnly[6 * N] = {};
   Tables() {
     int bh, bw;
     SudokuCounter::BoxShape(N, bh, bw);
@@ -38,9 +42,17 @@ struct Tables {
     }
     for (int i = 0; i < kCells; ++i) {
       for (int u = 0; u < units; ++u)
-        if (unit[u] & Bit(i)) peers[i] |= unit[u];
+        if (unit[u] & Bit(i)) peers[i] |= unit[u], unitsOf[i] |= 1u << u;
       peers[i] &= ~Bit(i);
     }
+    if (bh)
+      for (int bx = 2 * N; bx < 3 * N; ++bx)
+        for (int l = 0; l < 2 * N; ++l)
+          if (unit[bx] & unit[l]) {
+            pairBox[pairs] = unit[bx], pairLine[pairs] = unit[l];
+            lineOnly[pairs] = unit[l] & ~unit[bx], boxOnly[pairs] = unit[bx] & ~unit[l];
+            ++pairs;
+          }
   }
 };
 
@@ -54,6 +66,8 @@ template <int N>
 struct Board {
   Mask p[N];
   Mask open;
+  Mask lost[N];  // cells that left p[d] since its units were last checked for hidden singles
+  unsigned dirty;  // bit d: p[d] changed since the last box-line check
 };
 
 template <int N>
@@ -66,8 +80,9 @@ class Search {
   // Givens into a fresh board; false when two givens clash or a value is out of range.
   bool Load(const std::vector<int>* cells, Board<N>& b) const {
     const Mask all = (Bit(N * N - 1) << 1) - 1;
-    for (int d = 0; d < N; ++d) b.p[d] = all;
+    for (int d = 0; d < N; ++d) b.p[d] = b.lost[d] = all;
     b.open = all;
+    b.dirty = (1u << N) - 1;
     if (!cells) return true;
     for (int i = 0; i < N * N; ++i) {
       const int v = (*cells)[i];
@@ -80,10 +95,16 @@ class Search {
   }
 
   void Place(Board<N>& b, int c, int d) const {
-    const Mask keep = ~Bit(c);
-    b.open &= keep;
+    const Mask bit = Bit(c);
+    b.open &= ~bit;
     for (int e = 0; e < N; ++e)
-      if (e != d) b.p[e] &= keep;
+      if (e != d && (b.p[e] & bit)) {
+        b.lost[e] |= bit;
+        b.p[e] &= ~bit;
+        b.dirty |= 1u << e;
+      }
+    b.lost[d] |= b.p[d] & t_.peers[c];
+    b.dirty |= 1u << d;
     b.p[d] &= ~t_.peers[c];
   }
 
@@ -110,11 +131,16 @@ class Search {
         } while (singles);
         continue;
       }
+      // Only units that lost a cell for the value can have gained a hidden single or lost the value.
       bool placed = false;
       for (int d = 0; d < N; ++d) {
-        if (!(b.p[d] & b.open)) continue;
-        for (int u = 0; u < t_.units; ++u) {
-          const Mask x = b.p[d] & t_.unit[u];
+        Mask lost = b.lost[d];
+        if (!lost) continue;
+        b.lost[d] = 0;
+        uint32_t units = 0;
+        for (; lost; lost &= lost - 1) units |= t_.unitsOf[Low(lost)];
+        for (; units; units &= units - 1) {
+          const Mask x = b.p[d] & t_.unit[std::countr_zero(units)];
           if (!x) return false;
           if (OneBit(x) && (x & b.open)) {
             Place(b, Low(x), d);
@@ -122,8 +148,35 @@ class Search {
           }
         }
       }
-      if (!placed) return true;
+      if (placed) continue;
+      if (!Locked(b)) return true;
     }
+  }
+
+  // Pointing and claiming: a value confined to where a box meets a line leaves the rest of the other.
+  bool Locked(Board<N>& b) const {
+    bool any = false;
+    for (unsigned ds = b.dirty; ds; ds &= ds - 1) {
+      const int d = std::countr_zero(ds);
+      Mask p = b.p[d];
+      if (!(p & b.open)) continue;
+      const Mask before = p;
+      for (int k = 0; k < t_.pairs; ++k) {
+        // Only with a candidate in the meeting cells: otherwise the board is already dead and this could
+        // take a placed value away.
+        if (!(p & t_.pairBox[k] & t_.pairLine[k])) continue;
+        const Mask bo = p & t_.boxOnly[k], lo = p & t_.lineOnly[k];
+        if (!bo && lo) p &= ~t_.lineOnly[k];
+        else if (!lo && bo) p &= ~t_.boxOnly[k];
+      }
+      if (p != before) {
+        b.lost[d] |= before & ~p;
+        b.p[d] = p;
+        any = true;
+      }
+    }
+    b.dirty = 0;
+    return any;
   }
 
   void Run(Board<N>& b) {
@@ -191,7 +244,11 @@ int CountN(const std::vector<int>* cells, int limit, std::vector<int>* first, bo
   Search<N> s(limit, first, shuffle);
   Board<N> b;
   if (!s.Load(cells, b)) return 0;
-  if (excludeCell >= 0) b.p[excludeValue - 1] &= ~Bit(excludeCell);
+  if (excludeCell >= 0) {
+    b.p[excludeValue - 1] &= ~Bit(excludeCell);
+    b.lost[excludeValue - 1] |= Bit(excludeCell);
+    b.dirty |= 1u << (excludeValue - 1);
+  }
   s.Run(b);
   return s.found;
 }

@@ -1,0 +1,45 @@
+#include "sudoku/engine/SudokuPuzzleMaker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/Random.h"
+#include "sudoku/engine/SudokuCounter.h"
+
+std::vector<int> SudokuPuzzleMaker::Minimise(const std::vector<int>& solution, int cr) {
+  std::vector<int> cells = solution;
+  const int n = static_cast<int>(cells.size());
+  if (cr < 2 || cr > 9 || n != cr * cr) return cells;
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  for (int i = n - 1; i > 0; --i) std::swap(order[i], order[plat::Random::Range(0, i + 1)]);
+  // The puzzle stays unique while every removed cell is forced by the rest: a solution of the smaller
+  // puzzle that keeps the cell's value is a solution of the larger one, which has only one.
+  for (int i : order) {
+    cells[i] = 0;
+    if (SudokuCounter::SolvableWithout(cells, cr, i, solution[i])) cells[i] = solution[i];
+  }
+  return cells;
+}
+
+SudokuMadePuzzle SudokuPuzzleMaker::MakeGraded(int level, int cr, int maxTries) {
+  if (cr < 2 || cr > 9) cr = 9;
+  SudokuMadePuzzle best;
+  best.cr = cr;
+  int bestGap = 1 << 30;
+  for (int t = 1; t <= (level == 0 ? 1 : std::max(1, maxTries)); ++t) {
+    SudokuMadePuzzle p;
+    p.cr = cr;
+    p.solution = SudokuCounter::RandomGrid(cr);
+    p.givens = Minimise(p.solution, cr);
+    p.grade = SudokuGrader::Grade(p.givens, cr);
+    p.tries = t;
+    p.matched = level == 0 || p.grade.Level() == level;
+    if (p.matched) return p;
+    const int gap = std::abs(p.grade.Level() - level);
+    if (gap < bestGap) bestGap = gap, best = std::move(p);
+  }
+  best.tries = std::max(1, maxTries);
+  return best;
+}
