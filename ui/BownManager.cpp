@@ -27,7 +27,8 @@ plat::GameObject* BownManager::Prototype(int32_t id) {
   }
   plat::GameObject* g = plat::Templates::Instantiate(res, holder_.get());
   if (!g) return nullptr;
-  protos_.erase(std::remove_if(protos_.begin(), protos_.end(), [id](const auto& e) { return e.first == id || !e.second; }),
+  protos_.erase(std::remove_if(protos_.begin(), protos_.end(),
+                               [id](const auto& e) { return e.first == id || !e.second; }),
                 protos_.end());
   protos_.emplace_back(id, plat::Ref<plat::GameObject>(g));
   return g;

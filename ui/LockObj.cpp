@@ -21,7 +21,9 @@ void LockObj::Update() {
   }
 }
 
-void LockObj::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) { clone_refs::Remap(target, map); }
+void LockObj::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {
+  clone_refs::Remap(target, map);
+}
 
 void LockObj::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
   ctx.ReadRef(props, "target", target);
