@@ -1,6 +1,9 @@
 #include "ui/ProjectEntry.h"
 
+#include <cstdlib>
+
 #include "framework/ErrorCatch.h"
+#include "framework/ShowFPS.h"
 #include "framework/LanguageManager.h"
 #include "framework/MoneyManager.h"
 #include "framework/MyRoutineRunner.h"
@@ -10,6 +13,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
+#include "ui/DebugOverlay.h"
 #include "ui/MessageBox.h"
 #include "ui/UIManager.h"
 #include "ui/WindowManager.h"
@@ -37,6 +41,12 @@ void ProjectEntry::Awake() {
   MoneyManager::inst().Init();
   LanguageManager::inst().Init();
   if (IsTest) ErrorCatch::inst()->Init();
+  // Test builds (or PUZZLE_DEBUG_OVERLAY=1) draw the frame counter and debug windows over the game.
+  const char* dbg = std::getenv("PUZZLE_DEBUG_OVERLAY");
+  if (IsTest || (dbg && dbg[0] == '1')) {
+    DebugOverlay::Install();
+    ShowFPS::inst();
+  }
   DoInit();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/GameMain.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
+#include "ui/AnimationEffectComponents.h"
 #include "ui/MessageBox.h"
 #include "ui/UIComponents.h"
 #include "ui/WindowManager.h"
@@ -31,6 +32,7 @@ void UIManager::Init() {
   if (root) return;
   RegisterUIComponents();
   RegisterSettingComponents();
+  RegisterAnimationAndEffectComponents();
   plat::GameObject* r = plat::Templates::Instantiate("UI/UIEngine");
   if (!r) {
     plat::Debug::LogError("UI root template missing: UI/UIEngine");
