@@ -63,6 +63,8 @@ std::string InterpolatePictures::Register(const std::string& url, const std::str
 
 void InterpolatePictures::SetOn(plat::Graphic* target, const std::string& name) {
   if (!target || name.empty()) return;
+  // The placeholder colour of an empty picture would tint the downloaded one.
+  target->color = plat::Color::White();
   if (auto* raw = dynamic_cast<plat::RawImage*>(target))
     raw->texture = name;
   else if (auto* img = dynamic_cast<plat::Image*>(target))
