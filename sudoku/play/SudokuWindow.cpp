@@ -15,6 +15,11 @@
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/engine/SudokuMgrExt.h"
 #include "sudoku/play/CutDown2.h"
+#include "sudoku/play/MainSceneWindow.h"
+#include "sudoku/play/OverWindow.h"
+#include "sudoku/play/PlayRuleWindow.h"
+#include "sudoku/play/SettingPanel.h"
+#include "sudoku/play/StarManager.h"
 #include "sudoku/play/SudokuCustomData.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEleFlashComponent.h"
@@ -54,28 +59,6 @@ int RemoteIsShowVideo() {
 
 }  // namespace
 
-// ---- Screens of the menus, reached through these until their classes are in the build. ----
-namespace menus_link {
-
-// The end-of-game window. Stand-in: a message box with the time, next (true) and close (false).
-void ShowOverWindow(const std::string& title, const std::string& time, const std::string& best,
-                    std::function<void(bool)> callBack, std::function<void()> replayAc, int showType) {
-  const std::string next = Txt("下一关"), home = Txt("回到主界面");
-  MessageBoxManager::inst().ShowMessageBox(
-      title + "\n" + Txt("用时") + " " + time, &next, [callBack] { if (callBack) callBack(true); }, &home,
-      [callBack] { if (callBack) callBack(false); });
-}
-
-// The main menu slid in from the left; onEnd once it covers the screen. Stand-in: no menu, at once.
-void ShowMainMenu(std::function<void()> onEnd) {
-  if (onEnd) onEnd();
-}
-
-void ShowRules() { plat::Debug::Log("sudokuwindow: rules window not built yet"); }
-void ShowSettings() { plat::Debug::Log("sudokuwindow: settings panel not built yet"); }
-void SetNeedShowStar(bool need) {}
-
-}  // namespace menus_link
 
 // ---- Initialisation, showing and hiding ----
 
@@ -106,9 +89,9 @@ void SudokuWindow::DoInit() {
   onClick(btnNote, [this] { ClickTokenBtn(); });
   onClick(btnReplay, [this] { Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr); });
   onClick(btnMoon, [] { NightModeMgr::inst().IsOpen(!NightModeMgr::inst().IsOpen()); });
-  onClick(btnGuide, [] { menus_link::ShowRules(); });
+  onClick(btnGuide, [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
   onClick(btnClose, [this] { ReturnStartUI(); });
-  onClick(btnSet, [] { menus_link::ShowSettings(); });
+  onClick(btnSet, [] { SettingPanel::inst()->Show(); });
 
   AdsWrap::OnLookVideo.Subscribe([this](int type) { OnLookVideo(type); }, this);
   EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this,
@@ -607,7 +590,7 @@ void SudokuWindow::showOverUI(std::function<void(bool)> callBack, std::function<
   if (!game) return;
   int best = 0;
   if (game->sudoku && game->sudoku->userData) best = game->sudoku->userData->bestTime;
-  menus_link::ShowOverWindow(titleStr, UtilsTime::SecondToTimeFomat1(game->time), UtilsTime::SecondToTimeFomat1(best),
+  OverWindow::inst()->SetDataAndShow(titleStr, UtilsTime::SecondToTimeFomat1(game->time), UtilsTime::SecondToTimeFomat1(best),
                              std::move(callBack), std::move(replayAc), showType);
 }
 
@@ -639,7 +622,7 @@ void SudokuWindow::ReplayGame() {
 void SudokuWindow::ToNectLvl() {
   std::shared_ptr<SudokuGameData> game = mySudokuShuJu;
   if (!game || !game->sudoku) return;
-  menus_link::SetNeedShowStar(true);
+  StarManager::inst().IsNeedShowStar = true;
   AdsWrap::ShowIntersAds();
   game->CacheData();
   if (game->modeType == ModeType::Endless) {
@@ -660,10 +643,12 @@ void SudokuWindow::ToNectLvl() {
 
 void SudokuWindow::ReturnStartUI() {
   plat::Ref<SudokuWindow> self(this);
-  menus_link::ShowMainMenu([self] {
-    if (self && self->isShowing) self->Hide();
-  });
-  menus_link::SetNeedShowStar(false);
+  MainSceneWindow::inst()->ShowByTransform(
+      [self] {
+        if (self && self->isShowing) self->Hide();
+      },
+      static_cast<int>(TransformType::LeftToRight));
+  StarManager::inst().IsNeedShowStar = false;
   AdsWrap::ShowIntersAds();
 }
 
