@@ -1,22 +1,15 @@
 // Program entry: parse the command line, create the platform, build the start scene, run the loop.
 #include "platform/Scene.h"
 #include "platform/ui/GameMain.h"
-#include "ui/MessageBox.h"
-#include "ui/ProjectEntry.h"
-
-namespace {
-// Start scene until the Sudoku start-up is wired: the UI root with a message box saying so.
-class PendingEntry : public ProjectEntry {
-  PLAT_COMPONENT(PendingEntry)
- protected:
-  void DoInit() override {
-    MessageBoxManager::inst().ShowMessageBox("游戏正在搭建中，敬请期待。\nThe game is being put together.",
-                                             [] {}, [] {});
-  }
-};
-}  // namespace
+#include "sudoku/play/SudokuEntry.h"
+#include "sudoku/play/SudokuToolLife.h"
 
 int main(int argc, char** argv) {
   plat::Options options = plat::ParseCommandLine(argc, argv);
-  return plat::RunGame(options, [] { plat::GameObject::Create("Main")->AddComponent<PendingEntry>(); });
+  return plat::RunGame(options, [] {
+    // The allowances first, so the entry finds them on its object when it starts up.
+    plat::GameObject* main = plat::GameObject::Create("Main");
+    main->AddComponent<SudokuToolLife>();
+    main->AddComponent<SudokuEntry>();
+  });
 }
