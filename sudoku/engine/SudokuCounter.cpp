@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Random.h"
 
@@ -284,6 +285,10 @@ int SudokuCounter::CountSolutions(const std::vector<int>& cells, int cr, int lim
   return Count(&cells, cr, limit, nullptr);
 }
 
+int SudokuCounter::CountSolutions(const std::vector<int>& cells, int cr, int limit, std::vector<int>& first) {
+  return Count(&cells, cr, limit, &first);
+}
+
 bool SudokuCounter::Solve(const std::vector<int>& cells, int cr, std::vector<int>& solution) {
   return Count(&cells, cr, 1, &solution) > 0;
 }
@@ -298,6 +303,25 @@ bool SudokuCounter::SolvableWithout(const std::vector<int>& cells, int cr, int c
 std::vector<int> SudokuCounter::RandomGrid(int cr) {
   std::vector<int> grid;
   if (cr < 2 || cr > 9) return grid;
-  Count(nullptr, cr, 1, &grid, true);
-  return grid;
+  // Random values first where they cannot clash (the diagonal boxes of square-box sides, else the first
+  // row): an empty board is the search's slowest case. The shuffled search then completes the grid.
+  int bh, bw;
+  BoxShape(cr, bh, bw);
+  for (;;) {
+    std::vector<int> cells(cr * cr, 0);
+    auto fill = [&](int r0, int c0, int h, int w) {
+      std::vector<int> vals(cr);
+      for (int i = 0; i < cr; ++i) vals[i] = i + 1;
+      for (int i = cr - 1; i > 0; --i) std::swap(vals[i], vals[plat::Random::Range(0, i + 1)]);
+      int k = 0;
+      for (int r = r0; r < r0 + h; ++r)
+        for (int c = c0; c < c0 + w; ++c) cells[r * cr + c] = vals[k++];
+    };
+    if (bh && bh == bw) {
+      for (int k = 0; k < cr / bh; ++k) fill(k * bh, k * bw, bh, bw);
+    } else {
+      fill(0, 0, 1, cr);
+    }
+    if (Count(&cells, cr, 1, &grid, true)) return grid;
+  }
 }

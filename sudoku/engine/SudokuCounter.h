@@ -12,6 +12,9 @@ class SudokuCounter {
   // a wrong cell count or values outside 0..cr give 0.
   static int CountSolutions(const std::vector<int>& cells, int cr, int limit = 2);
 
+  // The same, keeping the first solution found in `first` (left alone when there is none).
+  static int CountSolutions(const std::vector<int>& cells, int cr, int limit, std::vector<int>& first);
+
   // One solution (the first found), or false when there is none.
   static bool Solve(const std::vector<int>& cells, int cr, std::vector<int>& solution);
 

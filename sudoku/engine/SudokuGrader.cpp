@@ -2,91 +2,104 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 
 #include "sudoku/engine/SudokuCounter.h"
 
 namespace {
 
-// Calls f with every k-element subset of items (as a list of positions into items).
-void Combos(int m, int k, const std::function<bool(const std::vector<int>&)>& f) {
-  if (k > m || k <= 0) return;
-  std::vector<int> idx(k);
-  for (int i = 0; i < k; ++i) idx[i] = i;
-  while (true) {
-    if (f(idx)) return;
-    int i = k - 1;
-    while (i >= 0 && idx[i] == m - k + i) --i;
-    if (i < 0) return;
-    ++idx[i];
-    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
-  }
+using Mask = unsigned __int128;
+inline Mask CellBit(int i) { return static_cast<Mask>(1) << i; }
+inline int Low(Mask m) {
+  const uint64_t lo = static_cast<uint64_t>(m);
+  return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(m >> 64));
 }
 
-class Logic {
- public:
-  Logic(int n, const std::vector<int>& solution) : n_(n), cells_(n * n), sol_(solution) {
-    all_ = static_cast<uint16_t>((1u << n) - 1);
+// Units and peers of one side, built once per side.
+struct Shape {
+  int n = 0, cells = 0, units = 0;
+  int unit[27][9] = {};  // rows, columns, then boxes; cells in row order
+  int boxOf[81] = {};    // unit number of each cell's box, -1 without boxes
+  Mask peer[81] = {};
+  int peerList[81][20] = {};
+  int peerCount[81] = {};
+  // Box-line pairs that meet, boxes in order and lines in order within a box.
+  int pairs = 0;
+  int pairBox[54] = {}, pairLine[54] = {};
+
+  explicit Shape(int side) : n(side), cells(side * side) {
     int bh, bw;
     SudokuCounter::BoxShape(n, bh, bw);
-    for (int r = 0; r < n; ++r) {
-      std::vector<int> u;
-      for (int c = 0; c < n; ++c) u.push_back(r * n + c);
-      units_.push_back(u);
-    }
-    for (int c = 0; c < n; ++c) {
-      std::vector<int> u;
-      for (int r = 0; r < n; ++r) u.push_back(r * n + c);
-      units_.push_back(u);
-    }
-    boxOf_.assign(cells_, -1);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) unit[r][c] = r * n + c, unit[n + c][r] = r * n + c;
+    units = 2 * n;
+    for (int i = 0; i < cells; ++i) boxOf[i] = -1;
     if (bh) {
       for (int b = 0; b < n; ++b) {
-        std::vector<int> u;
         const int r0 = (b / (n / bw)) * bh, c0 = (b % (n / bw)) * bw;
+        int k = 0;
         for (int r = r0; r < r0 + bh; ++r)
           for (int c = c0; c < c0 + bw; ++c) {
-            u.push_back(r * n + c);
-            boxOf_[r * n + c] = 2 * n + b;
+            unit[2 * n + b][k++] = r * n + c;
+            boxOf[r * n + c] = 2 * n + b;
           }
-        units_.push_back(u);
       }
+      units = 3 * n;
     }
-    peer_.assign(cells_, std::vector<bool>(cells_, false));
-    for (const auto& u : units_)
-      for (int a : u)
-        for (int b : u)
-          if (a != b) peer_[a][b] = true;
-    v_.assign(cells_, 0);
-    cand_.assign(cells_, all_);
+    for (int u = 0; u < units; ++u)
+      for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+          if (a != b) peer[unit[u][a]] |= CellBit(unit[u][b]);
+    for (int i = 0; i < cells; ++i)
+      for (Mask m = peer[i]; m; m &= m - 1) peerList[i][peerCount[i]++] = Low(m);
+    if (bh)
+      for (int b = 2 * n; b < 3 * n; ++b)
+        for (int l = 0; l < 2 * n; ++l) {
+          bool meets = false;
+          for (int k = 0; k < n; ++k) meets |= InLine(unit[b][k], l);
+          if (meets) pairBox[pairs] = b, pairLine[pairs] = l, ++pairs;
+        }
+  }
+  bool InLine(int c, int l) const { return l < n ? c / n == l : c % n == l - n; }
+};
+
+const Shape& ShapeOf(int n) {
+  static const Shape shapes[10] = {Shape(2), Shape(2), Shape(2), Shape(3), Shape(4),
+                                   Shape(5), Shape(6), Shape(7), Shape(8), Shape(9)};
+  return shapes[n];
+}
+
+// The person-like solver. Every technique looks for its first find in a fixed order (units, values and
+// cell sets ascending) so that a puzzle always gets the same grade.
+class Logic {
+ public:
+  Logic(int n, const std::vector<int>& solution) : s_(ShapeOf(n)), n_(n), cells_(n * n), sol_(solution) {
+    all_ = static_cast<uint16_t>((1u << n) - 1);
+    for (int i = 0; i < cells_; ++i) v_[i] = 0, cand_[i] = all_;
+    empty_ = cells_;
   }
 
   void Place(int cell, int val) {
+    if (!v_[cell]) --empty_;
     v_[cell] = val;
     cand_[cell] = 0;
-    const uint16_t b = Bit(val);
-    for (int p = 0; p < cells_; ++p)
-      if (peer_[cell][p]) cand_[p] &= static_cast<uint16_t>(~b);
+    const uint16_t b = static_cast<uint16_t>(~Bit(val));
+    for (int k = 0; k < s_.peerCount[cell]; ++k) cand_[s_.peerList[cell][k]] &= b;
   }
 
-  int Empty() const {
-    int e = 0;
-    for (int x : v_) e += x == 0;
-    return e;
-  }
+  int Empty() const { return empty_; }
 
   // One step of the easiest technique that makes progress.
   SudokuTechnique Step() {
     if (HiddenSingle()) return SudokuTechnique::HiddenSingle;
     if (NakedSingle()) return SudokuTechnique::NakedSingle;
     if (Locked()) return SudokuTechnique::LockedCandidates;
-    if (NakedSubset(2)) return SudokuTechnique::NakedPair;
-    if (HiddenSubset(2)) return SudokuTechnique::HiddenPair;
-    if (NakedSubset(3)) return SudokuTechnique::NakedTriple;
-    if (HiddenSubset(3)) return SudokuTechnique::HiddenTriple;
-    if (Fish(2)) return SudokuTechnique::XWing;
+    if (NakedSubset<2>()) return SudokuTechnique::NakedPair;
+    if (HiddenSubset<2>()) return SudokuTechnique::HiddenPair;
+    if (NakedSubset<3>()) return SudokuTechnique::NakedTriple;
+    if (HiddenSubset<3>()) return SudokuTechnique::HiddenTriple;
+    if (Fish<2>()) return SudokuTechnique::XWing;
     if (XYWing()) return SudokuTechnique::XYWing;
-    if (Fish(3)) return SudokuTechnique::Swordfish;
+    if (Fish<3>()) return SudokuTechnique::Swordfish;
     Guess();
     return SudokuTechnique::Guess;
   }
@@ -100,32 +113,52 @@ class Logic {
     return true;
   }
 
-  uint16_t PlacedIn(const std::vector<int>& u) const {
-    uint16_t m = 0;
-    for (int c : u)
-      if (v_[c]) m |= Bit(v_[c]);
-    return m;
+  // Calls f on every k-subset (k = 2 or 3) of 0..m-1 in lexicographic order until f returns true.
+  template <int K, typename F>
+  static bool Combos(int m, F f) {
+    if constexpr (K == 2) {
+      for (int a = 0; a < m; ++a)
+        for (int b = a + 1; b < m; ++b) {
+          const int idx[2] = {a, b};
+          if (f(idx)) return true;
+        }
+    } else {
+      for (int a = 0; a < m; ++a)
+        for (int b = a + 1; b < m; ++b)
+          for (int c = b + 1; c < m; ++c) {
+            const int idx[3] = {a, b, c};
+            if (f(idx)) return true;
+          }
+    }
+    return false;
   }
 
   bool HiddenSingle() {
     // Boxes first: the single people spot first.
-    for (int pass = 0; pass < 2; ++pass)
-      for (size_t ui = 0; ui < units_.size(); ++ui) {
-        const bool isBox = static_cast<int>(ui) >= 2 * n_;
-        if ((pass == 0) != isBox) continue;
-        const auto& u = units_[ui];
-        const uint16_t placed = PlacedIn(u);
-        for (int val = 1; val <= n_; ++val) {
-          if (placed & Bit(val)) continue;
-          int where = -1, count = 0;
-          for (int c : u)
-            if (!v_[c] && (cand_[c] & Bit(val))) where = c, ++count;
-          if (count == 1) {
-            Place(where, val);
+    for (int pass = 0; pass < 2; ++pass) {
+      const int from = pass == 0 ? 2 * n_ : 0, to = pass == 0 ? s_.units : 2 * n_;
+      for (int ui = from; ui < to; ++ui) {
+        const int* u = s_.unit[ui];
+        uint16_t once = 0, twice = 0, placed = 0;
+        for (int k = 0; k < n_; ++k) {
+          const int c = u[k];
+          if (v_[c]) {
+            placed |= Bit(v_[c]);
+            continue;
+          }
+          twice |= once & cand_[c];
+          once |= cand_[c];
+        }
+        const uint16_t singles = once & static_cast<uint16_t>(~twice) & static_cast<uint16_t>(~placed);
+        if (!singles) continue;
+        const int val = std::countr_zero(singles) + 1;
+        for (int k = 0; k < n_; ++k)
+          if (!v_[u[k]] && (cand_[u[k]] & Bit(val))) {
+            Place(u[k], val);
             return true;
           }
-        }
       }
+    }
     return false;
   }
 
@@ -138,57 +171,59 @@ class Logic {
     return false;
   }
 
+  // The first value, box and line (in that nesting: boxes, lines, values) where the box's candidates for
+  // the value all lie on the line or the line's all lie in the box, with some left to take away.
   bool Locked() {
-    if (units_.size() <= static_cast<size_t>(2 * n_)) return false;
-    for (size_t bi = 2 * n_; bi < units_.size(); ++bi)
-      for (size_t li = 0; li < static_cast<size_t>(2 * n_); ++li) {
-        const auto& box = units_[bi];
-        const auto& line = units_[li];
-        auto inLine = [&](int c) { return li < static_cast<size_t>(n_) ? c / n_ == static_cast<int>(li)
-                                                                         : c % n_ == static_cast<int>(li) - n_; };
-        auto inBox = [&](int c) { return boxOf_[c] == static_cast<int>(bi); };
-        bool meets = false;
-        for (int c : box)
-          if (inLine(c)) meets = true;
-        if (!meets) continue;
-        for (int val = 1; val <= n_; ++val) {
-          const uint16_t b = Bit(val);
-          bool boxOutside = false, lineOutside = false, inter = false;
-          for (int c : box)
-            if (!v_[c] && (cand_[c] & b)) (inLine(c) ? inter : boxOutside) = true;
-          for (int c : line)
-            if (!v_[c] && (cand_[c] & b) && !inBox(c)) lineOutside = true;
-          if (!inter) continue;
-          bool changed = false;
-          if (!boxOutside && lineOutside)  // pointing: the box's val lies on the line
-            for (int c : line)
-              if (!inBox(c)) changed |= Eliminate(c, b);
-          if (!lineOutside && boxOutside)  // claiming: the line's val lies in the box
-            for (int c : box)
-              if (!inLine(c)) changed |= Eliminate(c, b);
-          if (changed) return true;
-        }
+    for (int k = 0; k < s_.pairs; ++k) {
+      const int bi = s_.pairBox[k], li = s_.pairLine[k];
+      const int* box = s_.unit[bi];
+      const int* line = s_.unit[li];
+      uint16_t inter = 0, boxOut = 0, lineOut = 0;
+      for (int i = 0; i < n_; ++i) {
+        const int c = box[i];
+        if (v_[c]) continue;
+        (s_.InLine(c, li) ? inter : boxOut) |= cand_[c];
       }
+      for (int i = 0; i < n_; ++i) {
+        const int c = line[i];
+        if (!v_[c] && s_.boxOf[c] != bi) lineOut |= cand_[c];
+      }
+      const uint16_t hit = inter & (boxOut ^ lineOut);
+      if (!hit) continue;
+      const uint16_t b = static_cast<uint16_t>(hit & -hit);
+      if (lineOut & b) {  // pointing: the box's value lies on the line
+        for (int i = 0; i < n_; ++i)
+          if (s_.boxOf[line[i]] != bi) Eliminate(line[i], b);
+      } else {  // claiming: the line's value lies in the box
+        for (int i = 0; i < n_; ++i)
+          if (!s_.InLine(box[i], li)) Eliminate(box[i], b);
+      }
+      return true;
+    }
     return false;
   }
 
-  bool NakedSubset(int k) {
-    for (const auto& u : units_) {
-      std::vector<int> pool;
-      for (int c : u)
-        if (!v_[c] && std::popcount(cand_[c]) >= 2 && std::popcount(cand_[c]) <= k) pool.push_back(c);
-      bool done = false;
-      Combos(static_cast<int>(pool.size()), k, [&](const std::vector<int>& idx) {
+  template <int K>
+  bool NakedSubset() {
+    for (int ui = 0; ui < s_.units; ++ui) {
+      const int* u = s_.unit[ui];
+      int pool[9], m = 0;
+      for (int i = 0; i < n_; ++i) {
+        const int c = u[i], k = std::popcount(cand_[c]);
+        if (!v_[c] && k >= 2 && k <= K) pool[m++] = c;
+      }
+      if (m < K) continue;
+      const bool done = Combos<K>(m, [&](const int* idx) {
         uint16_t uni = 0;
-        for (int i : idx) uni |= cand_[pool[i]];
-        if (std::popcount(uni) != k) return false;
+        for (int i = 0; i < K; ++i) uni |= cand_[pool[idx[i]]];
+        if (std::popcount(uni) != K) return false;
         bool changed = false;
-        for (int c : u) {
+        for (int i = 0; i < n_; ++i) {
+          const int c = u[i];
           bool inSet = false;
-          for (int i : idx) inSet |= pool[i] == c;
+          for (int j = 0; j < K; ++j) inSet |= pool[idx[j]] == c;
           if (!inSet) changed |= Eliminate(c, uni);
         }
-        done = changed;
         return changed;
       });
       if (done) return true;
@@ -196,27 +231,29 @@ class Logic {
     return false;
   }
 
-  bool HiddenSubset(int k) {
-    for (const auto& u : units_) {
-      std::vector<int> vals;
-      std::vector<uint32_t> where;  // positions inside the unit
+  template <int K>
+  bool HiddenSubset() {
+    for (int ui = 0; ui < s_.units; ++ui) {
+      const int* u = s_.unit[ui];
+      int vals[9], m = 0;
+      uint32_t where[9];  // positions inside the unit
+      uint32_t at[9] = {};
+      for (int i = 0; i < n_; ++i)
+        if (!v_[u[i]])
+          for (uint16_t cm = cand_[u[i]]; cm; cm &= static_cast<uint16_t>(cm - 1)) at[std::countr_zero(cm)] |= 1u << i;
       for (int val = 1; val <= n_; ++val) {
-        uint32_t w = 0;
-        for (size_t i = 0; i < u.size(); ++i)
-          if (!v_[u[i]] && (cand_[u[i]] & Bit(val))) w |= 1u << i;
-        const int cnt = std::popcount(w);
-        if (cnt >= 2 && cnt <= k) vals.push_back(val), where.push_back(w);
+        const int cnt = std::popcount(at[val - 1]);
+        if (cnt >= 2 && cnt <= K) vals[m] = val, where[m++] = at[val - 1];
       }
-      bool done = false;
-      Combos(static_cast<int>(vals.size()), k, [&](const std::vector<int>& idx) {
+      if (m < K) continue;
+      const bool done = Combos<K>(m, [&](const int* idx) {
         uint32_t uni = 0;
         uint16_t keep = 0;
-        for (int i : idx) uni |= where[i], keep |= Bit(vals[i]);
-        if (std::popcount(uni) != k) return false;
+        for (int i = 0; i < K; ++i) uni |= where[idx[i]], keep |= Bit(vals[idx[i]]);
+        if (std::popcount(uni) != K) return false;
         bool changed = false;
-        for (size_t i = 0; i < u.size(); ++i)
+        for (int i = 0; i < n_; ++i)
           if (uni & (1u << i)) changed |= Eliminate(u[i], static_cast<uint16_t>(all_ & ~keep));
-        done = changed;
         return changed;
       });
       if (done) return true;
@@ -224,12 +261,13 @@ class Logic {
     return false;
   }
 
-  bool Fish(int k) {
+  template <int K>
+  bool Fish() {
     for (int val = 1; val <= n_; ++val) {
       const uint16_t b = Bit(val);
       for (int byRow = 1; byRow >= 0; --byRow) {
-        std::vector<int> bases;
-        std::vector<uint32_t> covers;
+        int bases[9], m = 0;
+        uint32_t covers[9];
         for (int line = 0; line < n_; ++line) {
           uint32_t w = 0;
           for (int i = 0; i < n_; ++i) {
@@ -237,22 +275,21 @@ class Logic {
             if (!v_[c] && (cand_[c] & b)) w |= 1u << i;
           }
           const int cnt = std::popcount(w);
-          if (cnt >= 2 && cnt <= k) bases.push_back(line), covers.push_back(w);
+          if (cnt >= 2 && cnt <= K) bases[m] = line, covers[m++] = w;
         }
-        bool done = false;
-        Combos(static_cast<int>(bases.size()), k, [&](const std::vector<int>& idx) {
+        if (m < K) continue;
+        const bool done = Combos<K>(m, [&](const int* idx) {
           uint32_t uni = 0;
-          for (int i : idx) uni |= covers[i];
-          if (std::popcount(uni) != k) return false;
+          for (int i = 0; i < K; ++i) uni |= covers[idx[i]];
+          if (std::popcount(uni) != K) return false;
           bool changed = false;
           for (int line = 0; line < n_; ++line) {
             bool base = false;
-            for (int i : idx) base |= bases[i] == line;
+            for (int i = 0; i < K; ++i) base |= bases[idx[i]] == line;
             if (base) continue;
             for (int i = 0; i < n_; ++i)
               if (uni & (1u << i)) changed |= Eliminate(byRow ? line * n_ + i : i * n_ + line, b);
           }
-          done = changed;
           return changed;
         });
         if (done) return true;
@@ -264,17 +301,19 @@ class Logic {
   bool XYWing() {
     for (int p = 0; p < cells_; ++p) {
       if (v_[p] || std::popcount(cand_[p]) != 2) continue;
-      for (int a = 0; a < cells_; ++a) {
-        if (!peer_[p][a] || v_[a] || std::popcount(cand_[a]) != 2) continue;
+      for (Mask pa = s_.peer[p]; pa; pa &= pa - 1) {
+        const int a = Low(pa);
+        if (v_[a] || std::popcount(cand_[a]) != 2) continue;
         const uint16_t sharedA = cand_[p] & cand_[a];
         if (std::popcount(sharedA) != 1) continue;
         const uint16_t z = cand_[a] & static_cast<uint16_t>(~sharedA);
         const uint16_t other = cand_[p] & static_cast<uint16_t>(~sharedA);
-        for (int b = a + 1; b < cells_; ++b) {
-          if (!peer_[p][b] || v_[b] || cand_[b] != (other | z)) continue;
+        for (Mask pb = pa & (pa - 1); pb; pb &= pb - 1) {
+          const int b = Low(pb);
+          if (v_[b] || cand_[b] != (other | z)) continue;
           bool changed = false;
-          for (int c = 0; c < cells_; ++c)
-            if (c != a && c != b && c != p && peer_[a][c] && peer_[b][c]) changed |= Eliminate(c, z);
+          const Mask targets = s_.peer[a] & s_.peer[b] & ~(CellBit(a) | CellBit(b) | CellBit(p));
+          for (Mask t = targets; t; t &= t - 1) changed |= Eliminate(Low(t), z);
           if (changed) return true;
         }
       }
@@ -289,14 +328,13 @@ class Logic {
     if (best >= 0) Place(best, sol_[best]);
   }
 
+  const Shape& s_;
   int n_, cells_;
   uint16_t all_ = 0;
-  std::vector<int> sol_;
-  std::vector<std::vector<int>> units_;  // rows, columns, then boxes
-  std::vector<int> boxOf_;               // unit number of each cell's box, -1 without boxes
-  std::vector<std::vector<bool>> peer_;
-  std::vector<int> v_;
-  std::vector<uint16_t> cand_;
+  const std::vector<int>& sol_;
+  int v_[81];
+  uint16_t cand_[81];
+  int empty_ = 0;
 };
 
 }  // namespace
@@ -355,7 +393,7 @@ SudokuGrade SudokuGrader::Grade(const std::vector<int>& cells, int cr) {
   if (cr < 2 || cr > 9 || static_cast<int>(cells.size()) != cr * cr) return g;
   for (int v : cells) g.givens += v != 0;
   std::vector<int> solution;
-  if (SudokuCounter::CountSolutions(cells, cr, 2) != 1 || !SudokuCounter::Solve(cells, cr, solution)) return g;
+  if (SudokuCounter::CountSolutions(cells, cr, 2, solution) != 1) return g;
   g.valid = true;
   Logic logic(cr, solution);
   for (int i = 0; i < cr * cr; ++i)

@@ -16,8 +16,24 @@ std::vector<int> SudokuPuzzleMaker::Minimise(const std::vector<int>& solution, i
   for (int i = n - 1; i > 0; --i) std::swap(order[i], order[plat::Random::Range(0, i + 1)]);
   // The puzzle stays unique while every removed cell is forced by the rest: a solution of the smaller
   // puzzle that keeps the cell's value is a solution of the larger one, which has only one.
+  int bh, bw;
+  SudokuCounter::BoxShape(cr, bh, bw);
+  const unsigned all = (1u << cr) - 1;
   for (int i : order) {
     cells[i] = 0;
+    // Most early removals leave a cell whose row, column and box givens rule out every other value; that
+    // needs no search.
+    const int r = i / cr, c = i % cr;
+    unsigned seen = 0;
+    for (int k = 0; k < cr; ++k) {
+      if (cells[r * cr + k]) seen |= 1u << (cells[r * cr + k] - 1);
+      if (cells[k * cr + c]) seen |= 1u << (cells[k * cr + c] - 1);
+    }
+    if (bh)
+      for (int rr = r / bh * bh; rr < r / bh * bh + bh; ++rr)
+        for (int cc = c / bw * bw; cc < c / bw * bw + bw; ++cc)
+          if (cells[rr * cr + cc]) seen |= 1u << (cells[rr * cr + cc] - 1);
+    if ((seen | (1u << (solution[i] - 1))) == all && !(seen & (1u << (solution[i] - 1)))) continue;
     if (SudokuCounter::SolvableWithout(cells, cr, i, solution[i])) cells[i] = solution[i];
   }
   return cells;

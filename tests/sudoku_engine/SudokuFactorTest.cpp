@@ -140,3 +140,12 @@ TEST(SudokuMgrExt, FlashGroupsRunOutward) {
   EXPECT_EQ(g->bottom, (std::vector<int>{4, 8, 12}));
   EXPECT_EQ(g->grid, (std::vector<int>{0, 1, 4, 5}));
 }
+
+// Every side the generator accepts, boxes checked where the side has them (4, 6, 9).
+TEST(SudokuFactor, EverySideFromTwoToNine) {
+  LogCapture log;
+  plat::Random::Seed(17);
+  auto& f = SudokuFactor::inst();
+  for (int n = 2; n <= 9; ++n)
+    for (int round = 0; round < 10; ++round) EXPECT_TRUE(ValidGrid(f.Produce(n), n, true)) << "side " << n;
+}

@@ -191,3 +191,27 @@ TEST(SudokuService, TextInputAndVerdicts) {
   SudokuService hidden(d);
   EXPECT_FALSE(hidden.PrintResult());
 }
+
+// With several solutions the solver gives the first in its visiting order, as the replay does.
+TEST(SudokuService, SeveralSolutionsGiveTheFirstInVisitingOrder) {
+  LogCapture log;
+  plat::Random::Seed(31);
+  int checked = 0;
+  for (int i = 0; i < 200 && checked < 10; ++i) {
+    Sudoku s;
+    s.Load(SudokuFactor::inst().Produce(9));
+    s.SetRandomKowned(plat::Random::Range(26, 32));
+    const std::string digits = s.ToServiceData();
+    std::vector<int> cells;
+    for (char c : digits) cells.push_back(c - '0');
+    if (SudokuCounter::CountSolutions(cells, 9, 2) < 2) continue;
+    ReferenceSolver ref(digits, 300000);
+    const std::string want = ref.Result();
+    if (!ref.finished()) continue;
+    ++checked;
+    SudokuService fast(digits);
+    EXPECT_EQ(fast.GetResult(), want) << digits;
+    EXPECT_TRUE(fast.PrintResult());
+  }
+  EXPECT_EQ(checked, 10);
+}

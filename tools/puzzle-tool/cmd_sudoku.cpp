@@ -1,4 +1,4 @@
-// "sudoku" commands of the maintainer's tool: solve, count, grade, produce and chapters.
+// "sudoku" commands of the maintainer's tool: solve, count, grade, produce, make and chapters.
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -11,6 +11,7 @@
 #include "sudoku/engine/SudokuExtends.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/engine/SudokuGrader.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuService.h"
 #include "tools/puzzle-tool/Commands.h"
 
@@ -134,16 +135,16 @@ bool Produce(const std::string& in, std::string& out, std::string& error) {
   return true;
 }
 
-// Splits "--seed N" and "--out DIR" from the positional arguments.
+// Splits "--seed N", "--out DIR" and "--grade L" from the positional arguments.
 bool Options(std::vector<std::string> args, std::vector<std::string>& positional, std::string& seed,
-             std::string& outDir, std::string& error) {
+             std::string& outDir, std::string& grade, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--seed" || args[i] == "--out") {
+    if (args[i] == "--seed" || args[i] == "--out" || args[i] == "--grade") {
       if (i + 1 >= args.size()) {
         error = args[i] + " needs a value";
         return false;
       }
-      (args[i] == "--seed" ? seed : outDir) = args[i + 1];
+      (args[i] == "--seed" ? seed : args[i] == "--out" ? outDir : grade) = args[i + 1];
       ++i;
     } else if (args[i].rfind("--", 0) == 0) {
       error = "unknown option " + args[i];
@@ -187,12 +188,37 @@ int Chapters(const std::string& seedText, const std::string& outDir) {
   return 0;
 }
 
+// One graded 9x9 puzzle with one solution: "GIVENS SOLUTION level ..." on one line.
+int Make(const std::string& seedText, const std::string& gradeText) {
+  long long seed = 0, level = 0;
+  if (!ParseInt(seedText, seed) || seed < 0) {
+    std::fputs("sudoku make: --seed N (a whole number, 0 or more) is required\n", stderr);
+    return 2;
+  }
+  if (!gradeText.empty() && (!ParseInt(gradeText, level) || level < 1 || level > 4)) {
+    std::fputs("sudoku make: --grade must be a level from 1 to 4\n", stderr);
+    return 2;
+  }
+  plat::Random::Seed(static_cast<uint64_t>(seed));
+  const SudokuMadePuzzle p = SudokuPuzzleMaker::MakeGraded(static_cast<int>(level), 9);
+  std::string givens, solution;
+  for (int v : p.givens) givens += static_cast<char>('0' + v);
+  for (int v : p.solution) solution += static_cast<char>('0' + v);
+  std::printf("%s %s %s\n", givens.c_str(), solution.c_str(), p.grade.ToString().c_str());
+  if (!p.matched) {
+    std::fprintf(stderr, "sudoku make: no level %lld puzzle in %d tries; printed the closest\n", level, p.tries);
+    return 1;
+  }
+  return 0;
+}
+
 void Usage() {
   std::fputs(
       "usage: puzzle-tool sudoku solve [DIGITS]      solver result and verdict (81 cells)\n"
       "       puzzle-tool sudoku count [DIGITS]      0, 1 or 2+ solutions (16, 36 or 81 cells)\n"
       "       puzzle-tool sudoku grade [DIGITS]      hardest technique and step count\n"
       "       puzzle-tool sudoku produce [SIDE] [--seed N]\n"
+      "       puzzle-tool sudoku make --seed N [--grade L]   a graded 9x9 puzzle with one solution\n"
       "       puzzle-tool sudoku chapters --seed N --out DIR\n"
       "DIGITS: row by row, 1-9 for a given, 0 or . for an empty cell. Without DIGITS (or SIDE), one input\n"
       "is read per line from standard input.\n",
@@ -208,10 +234,21 @@ int RunSudokuCommand(const std::vector<std::string>& args) {
   }
   const std::string cmd = args[0];
   std::vector<std::string> positional;
-  std::string seed, outDir, error;
-  if (!Options(std::vector<std::string>(args.begin() + 1, args.end()), positional, seed, outDir, error)) {
+  std::string seed, outDir, grade, error;
+  if (!Options(std::vector<std::string>(args.begin() + 1, args.end()), positional, seed, outDir, grade, error)) {
     std::fprintf(stderr, "sudoku %s: %s\n", cmd.c_str(), error.c_str());
     return 2;
+  }
+  if (!grade.empty() && cmd != "make") {
+    std::fprintf(stderr, "sudoku %s: --grade is only for make\n", cmd.c_str());
+    return 2;
+  }
+  if (cmd == "make") {
+    if (!outDir.empty() || !positional.empty()) {
+      std::fputs("sudoku make: takes only --seed and --grade\n", stderr);
+      return 2;
+    }
+    return Make(seed, grade);
   }
   if (cmd == "chapters") return Chapters(seed, outDir);
   if (!outDir.empty()) {
@@ -230,7 +267,7 @@ int RunSudokuCommand(const std::vector<std::string>& args) {
     return ForEachInput(positional, Produce);
   }
   if (!seed.empty()) {
-    std::fprintf(stderr, "sudoku %s: --seed is only for produce and chapters\n", cmd.c_str());
+    std::fprintf(stderr, "sudoku %s: --seed is only for produce, make and chapters\n", cmd.c_str());
     return 2;
   }
   if (cmd == "solve") return ForEachInput(positional, Solve);
