@@ -221,6 +221,11 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
         SetOn(life, lifeOn);
         SetOn(btnTip, lifeOn);
         SetOn(score, game->modeType == ModeType::Cp);
+        // The tips counter and video mark sit beside the tip button and go with it.
+        if (!lifeOn) {
+          SetOn(toolTxt, false);
+          SetOn(videoIcon, false);
+        }
         break;
       case ModeType::Daily:
         break;  // the previous game's choice stays
