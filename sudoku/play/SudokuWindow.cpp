@@ -36,7 +36,10 @@ namespace {
 
 std::string Txt(const std::string& key) { return LanguageManager::inst().GetTxt(key); }
 
-void PlaySe(const char* name) { if (SoundManager* sm = SoundManager::inst()) sm->PlaySe(std::string(name)); }
+// The screen's effects by name, from the effects' folder of the sound resources.
+void PlaySe(const char* name) {
+  if (SoundManager* sm = SoundManager::inst()) sm->PlaySe(std::string("sound/") + name);
+}
 
 void Box(const std::string& key, const std::string& left, std::function<void()> leftFn, const std::string& right,
          std::function<void()> rightFn) {

@@ -9,6 +9,8 @@
 #include "ads/AdsWrap.h"
 #include "ads/NetParamsExtends.h"
 #include "framework/NightModeMgr.h"
+#include "framework/SoundManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/Engine.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -40,8 +42,12 @@ namespace {
 class SudokuWindowTest : public PlayFixture {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     PlayFixture::SetUp();
+    if (!plat::audio::AudioSystem::inst().IsOpen()) {
+      plat::audio::AudioConfig quiet;
+      quiet.driver = "dummy";
+      plat::audio::AudioSystem::inst().Open(quiet);
+    }
     plat::Engine::Reset();
     plat::Input::Clear();
     plat::EventSystem::inst().Reset();
@@ -180,6 +186,11 @@ TEST_F(SudokuWindowTest, TapsLightTheCellItsLinesAndTheSameNumber) {
     const bool related = k / 4 == 1 || k % 4 == 2 || k == 2 || k == 3 || k == 7;  // row, column, box
     EXPECT_EQ(On(Cell(k)->beActive), related) << k;
     EXPECT_FALSE(On(Cell(k)->lightSameNumber)) << k;
+  }
+  if (plat::audio::AudioSystem::inst().IsOpen()) {
+    SoundManager* sm = SoundManager::inst();
+    ASSERT_FALSE(sm->ses.empty());
+    EXPECT_TRUE(sm->ses.back()->clip->path.ends_with("sound/11.wav")) << sm->ses.back()->clip->path;
   }
   TapNode(Cell(0)->gameObject());  // a given 2: the other 2s light, no lines
   EXPECT_TRUE(On(Cell(0)->light));
