@@ -126,7 +126,9 @@ class InterpolateTest : public ::testing::Test {
   std::string Png(int w, int h) {
     plat::render::HeadlessRenderer r({w, h});
     plat::render::DrawList list;
-    list.FillRect({0, 0, float(w), float(h)}, {0.2f, 0.5f, 0.9f, 1});
+    // The renderer draws a 1080 x 1920 design canvas fitted to its size; cover all of it.
+    list.FillRect({-4000, -4000, 9000, 9000}, {0.36f, 0.55f, 0.94f, 1});
+    list.FillRect({300, 700, 480, 520}, {0.99f, 0.78f, 0.35f, 1});
     r.Render(list);
     std::string path = (dir / "pic.png").string();
     fs::create_directories(dir);
@@ -445,4 +447,34 @@ TEST_F(InterpolateTest, InstallOpensTheBuildsStore) {
     }
   }
   EXPECT_EQ(ProjectEntryStore::TapTapLink(0).find("app_id=0&source=outer|update") != std::string::npos, true);
+}
+
+// Writes the window and banner with downloaded pictures into $PUZZLE_TEST_SHOTS when set (for a person).
+TEST_F(InterpolateTest, ScreenshotsWhenAsked) {
+  const char* shots = std::getenv("PUZZLE_TEST_SHOTS");
+  if (!shots) GTEST_SKIP() << "set PUZZLE_TEST_SHOTS to a folder to write the screenshots";
+  fs::create_directories(shots);
+  std::string icon = Png(96, 96), big = Png(860, 560);
+  plat::render::HeadlessRenderer r({540, 960});
+  ASSERT_TRUE(r.Ok());
+  plat::Screen::SetSize(540, 960);
+  plat::UIRenderBridge::Attach(&r);
+  LoopbackHttpServer server;
+  server.Serve("/InterpolateIcon/12.jpg", 200, icon, "image/png");
+  server.Serve("/InterpolateAdBigPic/b12.jpg", 200, big, "image/png");
+  InterpolateNewMgr::inst().serverUrl = server.Url("/");
+  UseTable(Table({RowJson(12, 1, "", "0", 0,
+                          ",\"cn\":\"方格灯笼\",\"en\":\"Grid Lantern\",\"des\":\"点亮每一行的灯笼\","
+                          "\"des_en\":\"Light a lantern in every row\"")}));
+  InterpolateNewBanner::isOpen = true;
+  plat::GameObject* b = plat::Templates::Instantiate("UI/interpolateNewBanner", UIManager::inst().root.get());
+  ASSERT_TRUE(b);
+  InterNewInterAdWindow::ShowAd();
+  ASSERT_TRUE(StepUntil([&] { return server.totalHits() >= 3 && plat::net::PendingCount() == 0; }));
+  Frames(3);
+  EXPECT_TRUE(r.SavePNG(std::string(shots) + "/promo_window_en.png"));
+  LanguageManager::inst().languageType(LanguageType::CN);
+  InterNewInterAdWindow::inst()->Hide();
+  Frames(2);
+  EXPECT_TRUE(r.SavePNG(std::string(shots) + "/promo_banner_cn.png"));
 }
