@@ -1,16 +1,17 @@
 #include "sudoku/play/GameScreenLink.h"
 
-#include "platform/Log.h"
+#include "sudoku/play/SudokuWindow.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowTransform.h"
 
-// HOOK(game screen): the game screen class is being written alongside these menus. Until its header lands
-// these two functions stand in for `SudokuWindow::inst()->SettedSudoku(game)` followed by
-// `ShowByTransform(nullptr, LeftToRight)`, and for `WindowManager::inst().IsWindowShowing<SudokuWindow>()`.
 namespace game_screen {
 
 void Start(std::shared_ptr<SudokuGameData> game) {
-  plat::Debug::LogWarning("game screen not built yet; game not shown");
+  SudokuWindow* w = SudokuWindow::inst();
+  w->SettedSudoku(std::move(game));
+  w->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight));
 }
 
-bool IsShowing() { return false; }
+bool IsShowing() { return WindowManager::inst().IsWindowShowing<SudokuWindow>(); }
 
 }  // namespace game_screen

@@ -1,4 +1,5 @@
-// How the menus reach the Sudoku game screen: start a game on it, and ask whether it is showing.
+// How the menus reach the Sudoku game screen: start a game on it, and ask whether it is showing (kept in one
+// place so the menus need not know the screen class).
 #pragma once
 
 #include <memory>

@@ -25,6 +25,7 @@
 #include "sudoku/play/SettingPanel.h"
 #include "sudoku/play/StarManager.h"
 #include "sudoku/play/StopPanel.h"
+#include "sudoku/play/SudokuWindow.h"
 #include "sudoku/play/SwitchButtons.h"
 #include "tests/sudoku_play/PlayFixture.h"
 #include "ui/MessageBox.h"
@@ -148,6 +149,30 @@ TEST_F(MenusTest, BackKeyAfterALockedChapterClosesTheList) {
   lvl->EntrySmallCpSelected(2);
   Back();
   EXPECT_FALSE(lvl->isShowing) << "the chapter list was still showing, so the back key leaves it";
+}
+
+TEST_F(MenusTest, OpenPuzzlesAndTheEndlessRunStartOnTheGameScreen) {
+  MainSceneWindow* m = MainSceneWindow::inst();
+  m->Show();
+  LvlWindow* lvl = LvlWindow::inst();
+  lvl->Show();
+  lvl->EntrySmallCpSelected(0);  // chapter 5, the small boards
+  lvl->EntrySudoku(0);
+  Frames(30);
+  ASSERT_TRUE(WindowManager::inst().IsWindowTop<SudokuWindow>());
+  auto game = SudokuWindow::inst()->mySudokuShuJu;
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->modeType, ModeType::Cp);
+  EXPECT_EQ(game->sudoku, Puzzle(5, 1));
+  EXPECT_TRUE(Tips().empty());
+
+  SudokuWindow::inst()->Hide();
+  m->OnEndless();
+  Frames(30);
+  game = SudokuWindow::inst()->mySudokuShuJu;
+  EXPECT_EQ(game->modeType, ModeType::Endless);
+  EXPECT_EQ(game->sudoku, SudokuEndlessData::inst().sudoku);
+  EXPECT_EQ(game->CR, 9);
 }
 
 TEST_F(MenusTest, ListSpacingGrowsOnTallScreens) {
