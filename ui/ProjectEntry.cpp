@@ -11,6 +11,7 @@
 #include "framework/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
 #include "ui/DebugOverlay.h"
@@ -53,6 +54,8 @@ void ProjectEntry::Awake() {
 void ProjectEntry::Update() {
   if (!plat::Input::GetKeyDown(plat::Key::Escape)) return;
   if (MessageBoxManager::inst().isShowingMsgBox()) return;
+  // A full-screen ad covers the game; the key must not act on the screen under it.
+  if (plat::ads::Presentation::fullScreen().kind != plat::ads::Presentation::Kind::None) return;
   if (Window* top = WindowManager::inst().topWindow()) top->DoPauseKey();
 }
 
