@@ -321,14 +321,14 @@ def setting_panel():
 def star_ui():
     stars = []
     for i in range(5):
-        stars.append(node("star%d" % i, rect((0, 0.5), (i * 150 + 75, 0), (130, 130)),
+        stars.append(node("star%d" % i, rect((0, 0.5), (i * 150 + 75, 0), (130, 130), (0.5, 0.5)),
                           [{"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "OrvButton"},
                            {"type": "StarItem", "btn": "tw/stars/star%d" % i, "high": "tw/stars/star%d/high" % i}], [
             label("★", 120, "#C9C2B4", name="low"),
             node("high", full(), text("★", 120, GOLD), active=False)]))
     panel = card("tw", (900, 820), [
         round_btn("btnClose", (-80, -80), "✕", BG, SUB, 110, anchor=(1, 1)),
-        label("", 54, TEXT, "喜欢这个游戏吗？给我们评个分吧！", True, rect((0.5, 1), (0, -150), (760, 200), (0.5, 1)),
+        label("", 54, TEXT, "喜欢这个游戏吗？给我们评个分吧！", True, rect((0.5, 1), (0, -160), (700, 200), (0.5, 1)),
               name="content"),
         node("stars", rect((0.5, 0.5), (0, -20), (750, 140)), [], stars),
         button("btnRate", rect((0.5, 0), (0, 60), (600, 140), (0.5, 0)), GOLD, "", "评分", 56),
@@ -368,7 +368,7 @@ def more_window():
 
 def over_window():
     def b(name, key, color, tw):
-        return button(name, rect(size=(250, 140)), color, "", key, 50, extra=[tween(0.3, (0, 0, 1))] if tw else [])
+        return button(name, rect(size=(260, 140)), color, "", key, 44, extra=[tween(0.3, (0, 0, 1))] if tw else [])
     return dim_screen("overwindow", [
         card("panel", (940, 1000), [
             node("ribbon", rect((0.5, 1), (0, 70), (560, 140), (0.5, 1)), img(GOLD, radius=70),
