@@ -19,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < s->CR * s->CR; ++i) (void)s->GetNumberByIndex(i);
     (void)s->ToServiceData();
   }
+  // Back to the pool, as the game does, so runs reuse the objects instead of growing the heap.
+  for (const auto& s : cp->sudokus) s->Dispose();
   return 0;
 }
