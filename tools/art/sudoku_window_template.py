@@ -30,7 +30,7 @@ NIGHT = {
 }
 
 BOARD = 1020          # board side
-BOARD_TOP = 380       # distance of the board from the top of the screen
+BOARD_TOP = 310       # distance of the board from the top of the screen
 PAD = 8               # frame inside the board (the outer line)
 GAP = 4               # thin line between cells
 THICK = 10            # line between boxes
@@ -118,7 +118,7 @@ def icon(name, rect, key, sprite):
     return node(name, rect, image(key=key, sprite="sprites/sudoku/" + sprite))
 
 
-def round_button(name, x, y, sprite=None, label=None, size=120):
+def round_button(name, x, y, sprite=None, label=None, size=110):
     kids = [node("bg", stretch(), image(key="btn", shape="Circle", raycast=True))]
     if sprite:
         kids.append(icon("icon", center(0, 0, 64, 64), "btnIcon", sprite))
@@ -229,7 +229,7 @@ def pad(side, suffix):
     ])
     return node(name, stretch(), [
         {"type": "ListView", "grid": base, "itemSources": base + "/key", "itemParent": base},
-        {"type": "GridLayoutGroup", "padding": [18, 18, 20, 20], "cellSize": [w, h], "spacing": [spacing, 0],
+        {"type": "GridLayoutGroup", "padding": [18, 18, 10, 10], "cellSize": [w, h], "spacing": [spacing, 0],
          "constraint": "FixedColumnCount", "constraintCount": side, "childAlignment": "MiddleCenter"},
     ], [key], active=False)
 
@@ -237,33 +237,33 @@ def pad(side, suffix):
 def tool_button(name, x, sprite, label_key, extra=None, faces=None):
     kids = faces or [
         node("bg", stretch(), image(key="btn", shape="RoundedRect", radius=40, raycast=True)),
-        icon("icon", tl(40, 33, 64, 64), "btnIcon", sprite),
-        node("label", tl(112, 0, 150, 130), text("", 50, "label", align="MiddleLeft", bold=True, lang=label_key)),
+        icon("icon", tl(40, 28, 64, 64), "btnIcon", sprite),
+        node("label", tl(112, 0, 150, 120), text("", 50, "label", align="MiddleLeft", bold=True, lang=label_key)),
     ]
-    return node(name, bl(x, 0, 380, 130), [{"type": "OrvButton"}], kids + (extra or []))
+    return node(name, bl(x, 0, 380, 120), [{"type": "OrvButton"}], kids + (extra or []))
 
 
 def note_faces():
     def face(name, bg, fg, active):
         return node(name, stretch(), None, [
             node("bg", stretch(), image(key=bg, shape="RoundedRect", radius=40, raycast=True)),
-            icon("icon", tl(40, 33, 64, 64), fg, "pencil"),
-            node("label", tl(112, 0, 240, 130), text("", 50, fg, align="MiddleLeft", bold=True, lang="笔记")),
+            icon("icon", tl(40, 28, 64, 64), fg, "pencil"),
+            node("label", tl(112, 0, 240, 120), text("", 50, fg, align="MiddleLeft", bold=True, lang="笔记")),
         ], active=active)
     # "active" is the face while note mode is off, "unActive" while it is on.
     return [face("active", "btn", "label", True), face("unActive", "noteOn", "noteOnTxt", False)]
 
 
 def build():
-    top = node("top", tl(0, 0, W, 170), None, [
+    top = node("top", tl(0, 0, W, 140), None, [
         node("topPar", stretch(), None, [
             node("top", stretch(), None, [
-                round_button("btnCloseR", 36, 30, sprite="back"),
-                round_button("btnMoon", 444, 30, sprite="moon"),
+                round_button("btnCloseR", 36, 24, sprite="back"),
+                round_button("btnMoon", 484, 24, sprite="moon"),
                 node("menus", stretch(), None, [
-                    round_button("btnReplay", 612, 30, sprite="replay"),
-                    round_button("btnGuide", 768, 30, label="?"),
-                    round_button("btnSet", 924, 30, sprite="gear"),
+                    round_button("btnReplay", 634, 24, sprite="replay"),
+                    round_button("btnGuide", 784, 24, label="?"),
+                    round_button("btnSet", 934, 24, sprite="gear"),
                 ]),
             ]),
         ]),
@@ -271,28 +271,29 @@ def build():
 
     info = node("topPar", stretch(), None, [
         node("top", stretch(), None, [
-            node("title", tl(200, 170, 680, 90), text("", 58, "title", bold=True)),
-            node("life", tl(110, 272, 220, 90), text(":3", 52, "info", align="MiddleLeft", bold=True, own=True), [
-                icon("icon", tl(-70, 17, 56, 56), "heart", "heart"),
+            node("title", tl(200, 138, 680, 80), text("", 56, "title", bold=True)),
+            node("life", tl(110, 222, 220, 76), text(":3", 52, "info", align="MiddleLeft", bold=True, own=True), [
+                icon("icon", tl(-70, 10, 56, 56), "heart", "heart"),
             ]),
-            node("score", tl(690, 272, 350, 90), text("", 48, "info", align="MiddleRight", bold=True, own=True)),
+            node("score", tl(690, 222, 350, 76), text("", 48, "info", align="MiddleRight", bold=True, own=True)),
         ]),
     ])
     game_kids = [info]
     game_kids += [board(s, n, suf, d, nt) for (s, n, suf, _l, _r, _c, d, nt) in BOARDS]
     game_kids += [box_lines(s, l, r, c) for (s, _n, _suf, l, r, c, _d, _nt) in BOARDS]
-    game_kids.append(node("time", tl(420, 272, 240, 90), text("00:00", 52, "info", bold=True), [
-        icon("icon", tl(-28, 19, 52, 52), "info", "clock"),
+    game_kids.append(node("time", tl(420, 222, 240, 76), text("00:00", 52, "info", bold=True), [
+        icon("icon", tl(-28, 12, 52, 52), "info", "clock"),
     ]))
     game = node("game", stretch(), None, game_kids)
 
-    tools = node("tools", bl(0, 300, W, 130), None, [
+    # The lowest 150 units stay free for the banner the screen shows.
+    tools = node("tools", bl(0, 455, W, 120), None, [
         tool_button("btnNote", 130, "pencil", "笔记", faces=note_faces()),
         tool_button("btnTip", 570, "bulb", "提示"),
-        node("toolTxt", bl(830, 0, 110, 130), text("x3", 50, "tip", bold=True, own=True)),
-        node("videoIcon", bl(850, 33, 64, 64), image(key="tip", sprite="sprites/sudoku/video", own=True), active=False),
+        node("toolTxt", bl(830, 0, 110, 120), text("x3", 50, "tip", bold=True, own=True)),
+        node("videoIcon", bl(850, 28, 64, 64), image(key="tip", sprite="sprites/sudoku/video", own=True), active=False),
     ])
-    numbers = node("numbersPanel", bl(0, 40, W, 240), None, [pad(9, ""), pad(6, "6"), pad(4, "4")])
+    numbers = node("numbersPanel", bl(0, 225, W, 220), None, [pad(9, ""), pad(6, "6"), pad(4, "4")])
     bottom = node("bottom", stretch(), None, [tools, numbers])
 
     # Covers the screen until a game is put on it.
