@@ -512,3 +512,18 @@ TEST_F(SudokuWindowTest, EndlessGamesResumeFinishedAndReplayFromLevelOne) {
   EXPECT_FALSE(game->IsOver());
   EXPECT_FALSE(win->updateComponent->iStop);
 }
+
+TEST_F(SudokuWindowTest, ALanguageChangeRewritesTheTitleAndScore) {
+  LanguageManager& lang = LanguageManager::inst();
+  lang.Init();
+  const LanguageType before = lang.languageType();
+  lang.languageType(LanguageType::EN);
+  auto game = Start(kCp4, 1);
+  const std::string english = TextOf(win->title);
+  lang.languageType(LanguageType::CN);
+  EXPECT_NE(TextOf(win->title), english);
+  EXPECT_EQ(TextOf(win->title), game->GetCpName());
+  EXPECT_EQ(win->titleStr, game->GetCpName());
+  EXPECT_EQ(TextOf(win->score), lang.GetTxt("score") + ":0");
+  lang.languageType(before);
+}
