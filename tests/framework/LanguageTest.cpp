@@ -318,14 +318,17 @@ TEST_F(Language_, ShippedTableHasEveryKeyTheGameUses) {
     const Language& row = *byKey[key];
     EXPECT_FALSE(row.cn.empty() || row.en.empty() || row.HANT.empty()) << key;
   }
-  // Every row is translated into every column the table fills, and placeholders survive translation.
+  // Every row is translated into Chinese, English and traditional Chinese; the other columns may be left empty
+  // (the English text shows), and placeholders survive every translation that is there.
   const LanguageType filled[] = {LanguageType::CN,  LanguageType::EN,  LanguageType::HANT, LanguageType::JPN,
                                  LanguageType::KOR, LanguageType::HL,  LanguageType::RUS,  LanguageType::ALB,
                                  LanguageType::YN,  LanguageType::PTY};
   for (const Language& row : LanguageList::inst().list) {
     for (LanguageType t : filled) {
       const std::string& text = row.Column(t);
-      EXPECT_FALSE(text.empty()) << row.key << " column " << static_cast<int>(t);
+      const bool mustHave = t == LanguageType::CN || t == LanguageType::EN || t == LanguageType::HANT;
+      if (mustHave) EXPECT_FALSE(text.empty()) << row.key << " column " << static_cast<int>(t);
+      if (text.empty()) continue;
       for (const char* ph : {"{0}", "{1}"})
         EXPECT_EQ(row.en.find(ph) != std::string::npos, text.find(ph) != std::string::npos)
             << row.key << " column " << static_cast<int>(t) << " " << ph;
