@@ -327,7 +327,9 @@ TEST_F(Language_, ShippedTableHasEveryKeyTheGameUses) {
     for (LanguageType t : filled) {
       const std::string& text = row.Column(t);
       const bool mustHave = t == LanguageType::CN || t == LanguageType::EN || t == LanguageType::HANT;
-      if (mustHave) EXPECT_FALSE(text.empty()) << row.key << " column " << static_cast<int>(t);
+      if (mustHave) {
+        EXPECT_FALSE(text.empty()) << row.key << " column " << static_cast<int>(t);
+      }
       if (text.empty()) continue;
       for (const char* ph : {"{0}", "{1}"})
         EXPECT_EQ(row.en.find(ph) != std::string::npos, text.find(ph) != std::string::npos)
