@@ -23,7 +23,11 @@ void RemoveDir() {
 
 void Init() {
   if (!g_dir.empty()) return;
-  std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
+  // A crash skips the clean-up at exit, so the runner names a base folder of its own that it clears itself.
+  const char* env = std::getenv("PUZZLE_FUZZ_TMP");
+  std::string base = env && *env ? env : fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
+  std::error_code ec;
+  fs::create_directories(base, ec);
   std::string tmpl = base + "/puzzle-fuzz-XXXXXX";
   if (!::mkdtemp(tmpl.data())) std::abort();
   g_dir = tmpl;

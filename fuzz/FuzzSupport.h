@@ -7,7 +7,8 @@
 
 namespace fuzz {
 
-// Once per process: the data folder is a fresh directory under /dev/shm (or /tmp), removed at exit.
+// Once per process: the data folder is a fresh directory under $PUZZLE_FUZZ_TMP (else /dev/shm or /tmp),
+// removed at exit.
 void Init();
 // The private data folder.
 const std::string& DataDir();

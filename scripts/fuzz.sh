@@ -15,6 +15,9 @@ CC=clang CXX=clang++ cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWi
 cmake --build "$BUILD" -j"${FUZZ_JOBS:-$(nproc)}" --target $(printf 'fuzz_%s ' $TARGETS)
 
 work="$BUILD/corpus-work"
+# The targets' private data folders; a crashed target cannot remove its own.
+export PUZZLE_FUZZ_TMP="$PWD/$BUILD/fuzz-data"
+trap 'rm -rf "$PUZZLE_FUZZ_TMP"' EXIT
 failed=()
 for t in $TARGETS; do
   mkdir -p "$work/$t" "$BUILD/artifacts/$t"
