@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/JsonData.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "utils/UtilsString.h"
 
@@ -152,6 +153,13 @@ class UtilsJson {
     if (!row.is_object()) return;
     auto it = row.find(name);
     if (it == row.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      if (it->is_number()) {
+        if (!plat::JsonToIntegral(*it, field))
+          plat::Debug::LogError(std::string("field ") + name + ": number out of range: " + it->dump());
+        return;
+      }
+    }
     try {
       it->get_to(field);
     } catch (const std::exception& e) {

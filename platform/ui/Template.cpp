@@ -1,5 +1,7 @@
 #include "platform/ui/Template.h"
 
+#include "platform/JsonNumbers.h"
+
 #include <mutex>
 #include <unordered_map>
 
@@ -23,21 +25,10 @@ bool FromTemplateValue(const Json& v, bool& out) {
   }
   return false;
 }
-bool FromTemplateValue(const Json& v, int& out) {
-  if (!v.is_number()) return false;
-  out = v.is_number_integer() ? v.get<int>() : static_cast<int>(v.get<double>());
-  return true;
-}
-bool FromTemplateValue(const Json& v, long& out) {
-  if (!v.is_number()) return false;
-  out = v.is_number_integer() ? v.get<long>() : static_cast<long>(v.get<double>());
-  return true;
-}
-bool FromTemplateValue(const Json& v, long long& out) {
-  if (!v.is_number()) return false;
-  out = v.is_number_integer() ? v.get<long long>() : static_cast<long long>(v.get<double>());
-  return true;
-}
+// Out-of-range numbers are reported as the wrong kind rather than converted (which would be undefined).
+bool FromTemplateValue(const Json& v, int& out) { return JsonToIntegral(v, out); }
+bool FromTemplateValue(const Json& v, long& out) { return JsonToIntegral(v, out); }
+bool FromTemplateValue(const Json& v, long long& out) { return JsonToIntegral(v, out); }
 bool FromTemplateValue(const Json& v, float& out) {
   if (!v.is_number()) return false;
   out = v.get<float>();
