@@ -254,10 +254,282 @@ int CountN(const std::vector<int>* cells, int limit, std::vector<int>* first, bo
   return s.found;
 }
 
+// The 9x9 board gets its own search. The grid is three bands of three rows; each value keeps one 27-bit word
+// per band (bit = row in band * 9 + column), placed cells included, so a value's units are masks of one or
+// three words and a node's whole state is 30 words. Inside a band a value's three cells form one cell per
+// row and per box, so the band's 3x3 row-box meetings that still hold the value must contain a permutation;
+// the same holds for a stack's column-band meetings. Keeping only meetings on such permutations covers
+// pointing, claiming and empty units in one table look-up.
+namespace fast9 {
+
+constexpr uint32_t kBand = (1u << 27) - 1;
+
+struct Tables9 {
+  uint16_t perm[512];      // meetings (bit line * 3 + box) that lie on a permutation inside the set
+  uint8_t boxesOf[512];    // a row's nine bits -> the boxes (bit k) it has bits in
+  uint32_t rowsOf[512];    // band meetings (bit row * 3 + box) -> their cells
+  uint16_t spread[8];      // bit j -> bit 3 j
+  uint32_t keepStack[3][512];  // stack s, allowed columns as bits 0/3/6 (of a meeting set >> band)
+  uint32_t bandKeep[27];   // for a placed cell: its band without its row and box, the cell itself kept
+  uint32_t colKeep[27];    // for a placed cell: other bands without its column
+  uint32_t box[3];
+  Tables9() {
+    static const int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int m = 0; m < 512; ++m) {
+      unsigned all = 0;
+      for (const auto& p : perms) {
+        const unsigned pm = (1u << p[0]) | (1u << (3 + p[1])) | (1u << (6 + p[2]));
+        if ((pm & m) == pm) all |= pm;
+      }
+      perm[m] = static_cast<uint16_t>(all);
+      unsigned bx = 0;
+      for (int c = 0; c < 9; ++c)
+        if (m >> c & 1) bx |= 1u << (c / 3);
+      boxesOf[m] = static_cast<uint8_t>(bx);
+      uint32_t cells = 0;
+      for (int k = 0; k < 9; ++k)
+        if (m >> k & 1) cells |= 7u << (9 * (k / 3) + 3 * (k % 3));
+      rowsOf[m] = cells;
+    }
+    for (int x = 0; x < 8; ++x) spread[x] = static_cast<uint16_t>((x & 1) | (x & 2) << 2 | (x & 4) << 4);
+    for (int s = 0; s < 3; ++s)
+      for (int g = 0; g < 512; ++g) {
+        uint32_t keep = kBand;
+        for (int j = 0; j < 3; ++j)
+          if (!(g >> (3 * j) & 1)) keep &= ~(0x40201u << (3 * s + j));
+        keepStack[s][g] = keep;
+      }
+    for (int k = 0; k < 3; ++k) box[k] = 0x1C0E07u << (3 * k);
+    for (int j = 0; j < 27; ++j) {
+      const int r = j / 9, c = j % 9;
+      bandKeep[j] = (kBand & ~((0x1FFu << (9 * r)) | box[c / 3])) | (1u << j);
+      colKeep[j] = kBand & ~(0x40201u << c);
+    }
+  }
+};
+
+const Tables9& T() {
+  static const Tables9 t;
+  return t;
+}
+
+struct State {
+  uint32_t v[9][3];    // v[d][b]: cells of band b that may hold d + 1
+  uint32_t solved[3];  // placed cells per band
+  unsigned dirty;      // values whose words changed since their units were last looked at
+};
+
+class Search9 {
+ public:
+  Search9(int limit, std::vector<int>* first) : t_(T()), limit_(limit), first_(first) {}
+  int found = 0;
+
+  bool Load(const std::vector<int>* cells, State& s) const {
+    for (auto& w : s.v) w[0] = w[1] = w[2] = kBand;
+    s.solved[0] = s.solved[1] = s.solved[2] = 0;
+    s.dirty = 0x1FF;
+    if (!cells) return true;
+    for (int i = 0; i < 81; ++i) {
+      const int x = (*cells)[i];
+      if (x < 0 || x > 9) return false;
+      if (x == 0) continue;
+      if (!(s.v[x - 1][i / 27] >> (i % 27) & 1)) return false;
+      Place(s, x - 1, i / 27, i % 27);
+    }
+    return true;
+  }
+
+  void Place(State& s, int d, int b, int j) const {
+    const uint32_t bit = 1u << j;
+    unsigned had = 0;
+    for (int e = 0; e < 9; ++e) {
+      had |= ((s.v[e][b] >> j) & 1u) << e;
+      s.v[e][b] &= ~bit;
+    }
+    s.v[d][b] = (s.v[d][b] | bit) & t_.bandKeep[j];
+    const int b1 = b == 0 ? 1 : 0, b2 = b == 2 ? 1 : 2;
+    s.v[d][b1] &= t_.colKeep[j];
+    s.v[d][b2] &= t_.colKeep[j];
+    s.solved[b] |= bit;
+    s.dirty |= had | (1u << d);
+  }
+
+  // Cells left with one value take it; false when a cell has none.
+  bool Naked(State& s) const {
+    for (int b = 0; b < 3; ++b) {
+      uint32_t once = 0, twice = 0;
+      for (int d = 0; d < 9; ++d) {
+        twice |= once & s.v[d][b];
+        once |= s.v[d][b];
+      }
+      const uint32_t open = kBand & ~s.solved[b];
+      if (open & ~once) return false;
+      for (uint32_t single = open & ~twice; single; single &= single - 1) {
+        const int j = std::countr_zero(single);
+        int d = 0;
+        while (d < 9 && !(s.v[d][b] >> j & 1)) ++d;
+        if (d == 9) return false;  // an earlier single of this round took its last value
+        Place(s, d, b, j);
+      }
+    }
+    return true;
+  }
+
+  // One value's bands and stacks to a fixpoint, then its hidden singles; false on a dead end.
+  bool Value(State& s, int d) const {
+    uint32_t w[3] = {s.v[d][0], s.v[d][1], s.v[d][2]};
+    for (;;) {
+      bool changed = false;
+      for (int b = 0; b < 3; ++b) {
+        const uint32_t x = w[b];
+        const unsigned m = t_.boxesOf[x & 0x1FF] | t_.boxesOf[(x >> 9) & 0x1FF] << 3 | t_.boxesOf[x >> 18] << 6;
+        const unsigned a = t_.perm[m];
+        if (!a) return false;
+        if (a != m) w[b] = x & t_.rowsOf[a], changed = true;
+      }
+      uint32_t f[3];
+      for (int b = 0; b < 3; ++b) f[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & 0x1FF;
+      for (int st = 0; st < 3; ++st) {
+        const int sh = 3 * st;
+        const unsigned m = t_.spread[(f[0] >> sh) & 7] | t_.spread[(f[1] >> sh) & 7] << 1 |
+                           t_.spread[(f[2] >> sh) & 7] << 2;
+        const unsigned a = t_.perm[m];
+        if (!a) return false;
+        if (a != m) {
+          for (int b = 0; b < 3; ++b) w[b] &= t_.keepStack[st][(a >> b) & 0x49];
+          changed = true;
+        }
+      }
+      if (!changed) break;
+    }
+    s.v[d][0] = w[0], s.v[d][1] = w[1], s.v[d][2] = w[2];
+    // Units with one cell left for the value: rows and boxes within a band, columns across the bands.
+    uint32_t hidden[3];
+    uint32_t once = 0, twice = 0;
+    for (int b = 0; b < 3; ++b) {
+      const uint32_t x = w[b];
+      uint32_t h = 0;
+      for (int r = 0; r < 3; ++r) {
+        const uint32_t row = x & (0x1FFu << (9 * r));
+        if (!(row & (row - 1))) h |= row;
+        const uint32_t bx = x & t_.box[r];
+        if (!(bx & (bx - 1))) h |= bx;
+        const uint32_t sl = (x >> (9 * r)) & 0x1FF;
+        twice |= once & sl;
+        once |= sl;
+      }
+      hidden[b] = h;
+    }
+    const uint32_t colOne = once & ~twice;
+    for (int b = 0; b < 3; ++b) {
+      uint32_t h = (hidden[b] | (w[b] & (colOne * 0x40201u))) & ~s.solved[b];
+      for (; h; h &= h - 1) {
+        const int j = std::countr_zero(h);
+        if (s.v[d][b] >> j & 1) Place(s, d, b, j);
+      }
+    }
+    return true;
+  }
+
+  bool Propagate(State& s) const {
+    for (;;) {
+      if (!Naked(s)) return false;
+      if (!s.dirty) return true;
+      unsigned ds = s.dirty;
+      s.dirty = 0;
+      for (; ds; ds &= ds - 1)
+        if (!Value(s, std::countr_zero(ds))) return false;
+    }
+  }
+
+  void Run(State& s) {
+    if (!Propagate(s)) return;
+    if ((s.solved[0] & s.solved[1] & s.solved[2]) == kBand) {
+      if (found == 0 && first_) Record(s);
+      ++found;
+      return;
+    }
+    // Branch on a cell with two values when there is one, else on one with the fewest.
+    int cb = -1, cj = -1;
+    for (int b = 0; b < 3 && cb < 0; ++b) {
+      uint32_t once = 0, twice = 0, thrice = 0;
+      for (int d = 0; d < 9; ++d) {
+        const uint32_t x = s.v[d][b];
+        thrice |= twice & x;
+        twice |= once & x;
+        once |= x;
+      }
+      const uint32_t two = twice & ~thrice & ~s.solved[b];
+      if (two) cb = b, cj = std::countr_zero(two);
+    }
+    if (cb < 0) {
+      int best = 10;
+      for (int b = 0; b < 3; ++b)
+        for (uint32_t open = kBand & ~s.solved[b]; open; open &= open - 1) {
+          const int j = std::countr_zero(open);
+          int k = 0;
+          for (int d = 0; d < 9; ++d) k += static_cast<int>(s.v[d][b] >> j & 1);
+          if (k < best) best = k, cb = b, cj = j;
+        }
+    }
+    unsigned values = 0;
+    for (int d = 0; d < 9; ++d) values |= ((s.v[d][cb] >> cj) & 1u) << d;
+    while (values && found < limit_) {
+      const int d = std::countr_zero(values);
+      values &= values - 1;
+      if (!values) {  // the last choice needs no copy
+        Place(s, d, cb, cj);
+        Run(s);
+        return;
+      }
+      State next = s;
+      Place(next, d, cb, cj);
+      Run(next);
+    }
+  }
+
+ private:
+  void Record(const State& s) {
+    first_->assign(81, 0);
+    for (int d = 0; d < 9; ++d)
+      for (int b = 0; b < 3; ++b)
+        for (uint32_t m = s.v[d][b]; m; m &= m - 1) (*first_)[27 * b + std::countr_zero(m)] = d + 1;
+  }
+
+  const Tables9& t_;
+  int limit_;
+  std::vector<int>* first_;
+};
+
+int Count9(const std::vector<int>* cells, int limit, std::vector<int>* first, int excludeCell, int excludeValue) {
+  Search9 s(limit, first);
+  State st;
+  if (!s.Load(cells, st)) return 0;
+  if (excludeCell >= 0) {
+    st.v[excludeValue - 1][excludeCell / 27] &= ~(1u << (excludeCell % 27));
+    st.dirty |= 1u << (excludeValue - 1);
+  }
+  s.Run(st);
+  return s.found;
+}
+
+}  // namespace fast9
+
 int Count(const std::vector<int>* cells, int cr, int limit, std::vector<int>* first, bool shuffle = false,
-          int excludeCell = -1, int excludeValue = 0) {
+          int excludeCell = -1, int excludeValue = 0, bool general = false) {
   if (limit <= 0 || cr < 2 || cr > 9) return 0;
   if (cells && static_cast<int>(cells->size()) != cr * cr) return 0;
+  if (cr == 9 && !shuffle && !general) {
+    if (!first) return fast9::Count9(cells, limit, nullptr, excludeCell, excludeValue);
+    // The fast search branches in its own order, so its first solution is only sure to be the general
+    // search's when there is just one; with more, the general search finds the first.
+    std::vector<int> sol;
+    const int n = fast9::Count9(cells, limit < 2 ? 2 : limit, &sol, excludeCell, excludeValue);
+    if (n < 2) {
+      if (n == 1) *first = std::move(sol);
+      return n;
+    }
+  }
   switch (cr) {
     case 2: return CountN<2>(cells, limit, first, shuffle, excludeCell, excludeValue);
     case 3: return CountN<3>(cells, limit, first, shuffle, excludeCell, excludeValue);
@@ -298,6 +570,10 @@ bool SudokuCounter::SolvableWithout(const std::vector<int>& cells, int cr, int c
   if (value < 1 || value > cr) return CountSolutions(cells, cr, 1) > 0;
   if (cells[cell] != 0) return cells[cell] != value && CountSolutions(cells, cr, 1) > 0;
   return Count(&cells, cr, 1, nullptr, false, cell, value) > 0;
+}
+
+int SudokuCounter::CountSolutionsGeneral(const std::vector<int>& cells, int cr, int limit, std::vector<int>* first) {
+  return Count(&cells, cr, limit, first, false, -1, 0, true);
 }
 
 std::vector<int> SudokuCounter::RandomGrid(int cr) {

@@ -23,6 +23,10 @@ class SudokuCounter {
   // is what removing a given from a unique puzzle needs: one search instead of counting to two.
   static bool SolvableWithout(const std::vector<int>& cells, int cr, int cell, int value);
 
+  // CountSolutions without the dedicated 9x9 search: the search every side uses, kept so the two can be
+  // compared. `first` may be null.
+  static int CountSolutionsGeneral(const std::vector<int>& cells, int cr, int limit, std::vector<int>* first);
+
   // A complete grid of side cr (2..9) drawn with the shared random source, row by row.
   static std::vector<int> RandomGrid(int cr);
 };
