@@ -1,5 +1,5 @@
-// Calls into the mini-game catalogue and the cross-promotion layer, which are not built yet. Each function
-// is a HOOK: replace its body with the real call when that part lands; the callers stay as they are.
+// Calls into the mini-game catalogue (not built yet: each such function is a HOOK whose body becomes the real
+// call when the catalogue lands) and into the cross-promotion layer.
 #pragma once
 
 #include <string>
