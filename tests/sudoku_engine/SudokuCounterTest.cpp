@@ -1,8 +1,11 @@
 // The solution counter against a plain backtracking count, on boards with one, several and no solutions,
-// and the helpers built on it: the forced-cell test and the random grid.
+// and the helpers built on it: the forced-cell test and the random grid; the dedicated 9x9 search against
+// the general one.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "LogCapture.h"
@@ -184,4 +187,93 @@ TEST(SudokuCounter, RandomGridsAreValidAndVary) {
   const std::vector<int> a = SudokuCounter::RandomGrid(9);
   plat::Random::Seed(8);
   EXPECT_EQ(SudokuCounter::RandomGrid(9), a);
+}
+
+namespace {
+
+// The public puzzle lists when present (all of the hard list, a slice of the 17-given one), else grids of
+// our own with 24 to 30 givens kept; every puzzle has one solution.
+std::vector<std::vector<int>> ListPuzzles() {
+  std::vector<std::vector<int>> out;
+  auto read = [&](const char* name, int every) {
+    std::ifstream in(std::string(PUZZLE_SHARED_DATA) + "/sudoku/" + name);
+    std::string line;
+    for (int k = 0; std::getline(in, line); ++k) {
+      if (line.size() < 81 || k % every) continue;
+      std::vector<int> cells(81);
+      for (int i = 0; i < 81; ++i) cells[i] = line[i] == '.' ? 0 : line[i] - '0';
+      out.push_back(cells);
+    }
+  };
+  read("top1465.txt", 1);
+  read("17clue.txt", 40);
+  if (out.empty())
+    while (out.size() < 600) {
+      std::vector<int> cells = Puzzle(9, plat::Random::Range(24, 31), false);
+      if (SudokuCounter::CountSolutionsGeneral(cells, 9, 2, nullptr) == 1) out.push_back(cells);
+    }
+  return out;
+}
+
+}  // namespace
+
+// The dedicated 9x9 search against the search every side uses: the lists as they are, with a few givens
+// taken away (several solutions) and with a given put where it clashes or dooms the board.
+TEST(SudokuCounter, FastNineMatchesGeneralSearch) {
+  LogCapture log;
+  plat::Random::Seed(31);
+  const std::vector<std::vector<int>> list = ListPuzzles();
+  ASSERT_GE(list.size(), 600u);
+  int kinds[3] = {0, 0, 0};  // none, one, several
+  for (size_t p = 0; p < list.size(); ++p) {
+    std::vector<int> cells = list[p];
+    std::vector<int> filled, empty;
+    for (int i = 0; i < 81; ++i) (cells[i] ? filled : empty).push_back(i);
+    switch (p % 3) {
+      case 1:
+        for (int k = plat::Random::Range(1, 5); k > 0; --k)
+          cells[filled[plat::Random::Range(0, static_cast<int>(filled.size()))]] = 0;
+        break;
+      case 2: {
+        // In an empty cell: the value of a given in its row, column or box when the peer picked holds one,
+        // else any value.
+        const int at = empty[plat::Random::Range(0, static_cast<int>(empty.size()))];
+        const int r = at / 9, c = at % 9, pick = plat::Random::Range(0, 9);
+        const int box = (r / 3 * 3 + pick / 3) * 9 + c / 3 * 3 + pick % 3;
+        const int peer = p % 2 ? r * 9 + pick : p % 4 ? pick * 9 + c : box;
+        cells[at] = cells[peer] && peer != at ? cells[peer] : plat::Random::Range(1, 10);
+        break;
+      }
+      default: break;
+    }
+    for (int limit : {1, 2, 7}) {
+      std::vector<int> fastFirst, generalFirst;
+      const int want = SudokuCounter::CountSolutionsGeneral(cells, 9, limit, &generalFirst);
+      ASSERT_EQ(SudokuCounter::CountSolutions(cells, 9, limit), want) << "puzzle " << p << " limit " << limit;
+      ASSERT_EQ(SudokuCounter::CountSolutions(cells, 9, limit, fastFirst), want) << "puzzle " << p;
+      ASSERT_EQ(fastFirst, generalFirst) << "puzzle " << p << " limit " << limit;
+      if (limit == 7) ++kinds[want == 0 ? 0 : want == 1 ? 1 : 2];
+    }
+    // The forced-cell test on one empty cell: another value fits when the general search solves the board
+    // with that value put in.
+    if (p % 5 == 0 && SudokuCounter::CountSolutionsGeneral(cells, 9, 1, nullptr)) {
+      std::vector<int> sol;
+      ASSERT_TRUE(SudokuCounter::Solve(cells, 9, sol));
+      for (int at : empty) {
+        if (cells[at]) continue;
+        bool want = false;
+        for (int v = 1; v <= 9 && !want; ++v) {
+          if (v == sol[at]) continue;
+          std::vector<int> with = cells;
+          with[at] = v;
+          want = SudokuCounter::CountSolutionsGeneral(with, 9, 1, nullptr) > 0;
+        }
+        ASSERT_EQ(SudokuCounter::SolvableWithout(cells, 9, at, sol[at]), want) << "puzzle " << p << " cell " << at;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(kinds[0], 50);
+  EXPECT_GT(kinds[1], 50);
+  EXPECT_GT(kinds[2], 50);
 }
