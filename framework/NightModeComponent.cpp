@@ -25,7 +25,9 @@ void NightModeComponent::Refresh(bool isNight) {
     if (sunGo) sunGo->SetActive(false);
     if (nightGo) nightGo->SetActive(false);
     if (!g) return;
-    g->gameObject()->SetActive(true);
+    // The component's own object is shown and hidden by its screen; re-showing it here would bring hidden
+    // windows back whenever night mode is switched.
+    if (g->gameObject() != gameObject()) g->gameObject()->SetActive(true);
     g->color = isNight ? nightC : sunC;
     return;
   }
