@@ -354,6 +354,16 @@ class Search9 {
     s.dirty |= had | (1u << d);
   }
 
+  // Place for a cell that has no other value left.
+  void PlaceOnly(State& s, int d, int b, int j) const {
+    s.v[d][b] &= t_.bandKeep[j];
+    const int b1 = b == 0 ? 1 : 0, b2 = b == 2 ? 1 : 2;
+    s.v[d][b1] &= t_.colKeep[j];
+    s.v[d][b2] &= t_.colKeep[j];
+    s.solved[b] |= 1u << j;
+    s.dirty |= 1u << d;
+  }
+
   // Cells left with one value take it; false when a cell has none.
   bool Naked(State& s) const {
     for (int b = 0; b < 3; ++b) {
@@ -369,7 +379,7 @@ class Search9 {
         int d = 0;
         while (d < 9 && !(s.v[d][b] >> j & 1)) ++d;
         if (d == 9) return false;  // an earlier single of this round took its last value
-        Place(s, d, b, j);
+        PlaceOnly(s, d, b, j);
       }
     }
     return true;
@@ -378,6 +388,7 @@ class Search9 {
   // One value's bands and stacks to a fixpoint, then its hidden singles; false on a dead end.
   bool Value(State& s, int d) const {
     uint32_t w[3] = {s.v[d][0], s.v[d][1], s.v[d][2]};
+    // The tables' cuts are idempotent, so only a stack cut sends the bands round again.
     for (;;) {
       bool changed = false;
       for (int b = 0; b < 3; ++b) {
@@ -385,7 +396,7 @@ class Search9 {
         const unsigned m = t_.boxesOf[x & 0x1FF] | t_.boxesOf[(x >> 9) & 0x1FF] << 3 | t_.boxesOf[x >> 18] << 6;
         const unsigned a = t_.perm[m];
         if (!a) return false;
-        if (a != m) w[b] = x & t_.rowsOf[a], changed = true;
+        if (a != m) w[b] = x & t_.rowsOf[a];
       }
       uint32_t f[3];
       for (int b = 0; b < 3; ++b) f[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & 0x1FF;
