@@ -460,9 +460,11 @@ class Search9 {
       ++found;
       return;
     }
-    // Branch on a cell with two values when there is one, else on one with the fewest.
+    // Branch on a cell with two values when there is one, else on one with the fewest. A two-value cell of
+    // the band with the most open cells (its last one) splits the search best on hard lists.
     int cb = -1, cj = -1;
-    for (int b = 0; b < 3 && cb < 0; ++b) {
+    int bestOpen = -1;
+    for (int b = 0; b < 3; ++b) {
       uint32_t once = 0, twice = 0, thrice = 0;
       for (int d = 0; d < 9; ++d) {
         const uint32_t x = s.v[d][b];
@@ -471,7 +473,8 @@ class Search9 {
         once |= x;
       }
       const uint32_t two = twice & ~thrice & ~s.solved[b];
-      if (two) cb = b, cj = std::countr_zero(two);
+      const int nOpen = std::popcount(kBand & ~s.solved[b]);
+      if (two && nOpen > bestOpen) cb = b, cj = 31 - std::countl_zero(two), bestOpen = nOpen;
     }
     if (cb < 0) {
       int best = 10;
