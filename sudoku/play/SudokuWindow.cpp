@@ -1,5 +1,9 @@
 #include "sudoku/play/SudokuWindow.h"
 
+#include "platform/ads/MobileAds.h"
+
+#include "platform/ui/Input.h"
+
 #include <algorithm>
 #include <set>
 
@@ -252,6 +256,41 @@ void SudokuWindow::setListNumberEnableFalse() {
 SudokuElementItem* SudokuWindow::GetItem(int index) const {
   ListView* v = currentListView.get();
   return v ? v->GetItem<SudokuElementItem>(index) : nullptr;
+}
+
+// ---- Keyboard ----
+
+void SudokuWindow::HandleKeys() {
+  using plat::Input;
+  using plat::Key;
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !isTop() || MessageBoxManager::inst().isShowingMsgBox()) return;
+  if (plat::ads::Presentation::fullScreen().kind != plat::ads::Presentation::Kind::None) return;
+  const int cr = game->sudoku ? game->sudoku->CR : 0;
+  if (cr <= 0) return;
+  if (Input::GetKeyDown(Key::N)) ClickTokenBtn();
+  if (Input::GetKeyDown(Key::T) || Input::GetKeyDown(Key::H)) UseTip();
+  int dx = 0, dy = 0;
+  if (Input::GetKeyDown(Key::Left)) dx = -1;
+  if (Input::GetKeyDown(Key::Right)) dx = 1;
+  if (Input::GetKeyDown(Key::Up)) dy = -1;
+  if (Input::GetKeyDown(Key::Down)) dy = 1;
+  if (dx || dy) {
+    int x = cr / 2, y = cr / 2;
+    if (auto cur = game->currentElement) {
+      x = std::clamp(cur->x + dx, 0, cr - 1);
+      y = std::clamp(cur->y + dy, 0, cr - 1);
+    }
+    OnClickElement(x + y * cr, cr);
+  }
+  for (int v = 1; v <= cr && v <= 9; ++v) {
+    if (!Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha0) + v))) continue;
+    ListView* pad = currentInputs.get();
+    plat::GameObject* key = nullptr;
+    if (pad && v - 1 < static_cast<int>(pad->items.size()) && pad->items[v - 1]) key = pad->items[v - 1]->gameObject();
+    ClickNumber(v, key);
+    break;
+  }
 }
 
 // ---- Selecting a cell ----

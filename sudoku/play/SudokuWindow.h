@@ -77,6 +77,10 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   // The rewarded-video handler: 1 gives a tip and spends it, 0 gives a life and restarts the clock.
   void OnLookVideo(int type);
 
+  // Desktop keys, mapped onto the taps: digits enter a number in the selected cell, arrows move the selection
+  // (from the centre when nothing is selected), N toggles notes, T or H uses a tip.
+  void HandleKeys();
+  void Update() override { HandleKeys(); }
   void DoInit() override;
   void DoShow() override;
   void DoHide() override;
