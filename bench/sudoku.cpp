@@ -94,14 +94,22 @@ void BM_Service(benchmark::State& state, const PuzzleList& (*list)()) {
 BENCHMARK_CAPTURE(BM_Service, clue17, Clue17)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Service, top1465, Top1465)->Unit(benchmark::kMicrosecond);
 
-// The uniqueness proof: count up to two.
-void BM_Count(benchmark::State& state, const PuzzleList& (*list)()) {
+// The uniqueness proof: count up to two. The general variant is the search other sides use, for comparison.
+void BM_Counter(benchmark::State& state, const PuzzleList& (*list)()) {
   PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
     benchmark::DoNotOptimize(SudokuCounter::CountSolutions(l.cells[i], 9, 2));
   });
 }
-BENCHMARK_CAPTURE(BM_Count, clue17, Clue17)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Count, top1465, Top1465)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Counter, clue17, Clue17)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Counter, top1465, Top1465)->Unit(benchmark::kMicrosecond);
+
+void BM_CounterGeneral(benchmark::State& state, const PuzzleList& (*list)()) {
+  PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
+    benchmark::DoNotOptimize(SudokuCounter::CountSolutionsGeneral(l.cells[i], 9, 2, nullptr));
+  });
+}
+BENCHMARK_CAPTURE(BM_CounterGeneral, clue17, Clue17)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CounterGeneral, top1465, Top1465)->Unit(benchmark::kMicrosecond);
 
 void BM_Grade(benchmark::State& state, const PuzzleList& (*list)()) {
   PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
