@@ -308,7 +308,11 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   }
 
   // Leaving the program saves as a phone app entering pause would.
-  if (code == 0 || code == 1) Engine::inst().SendApplicationPause(true);
+  // A phone app leaving the foreground loses focus and pauses; screens save on either.
+  if (code == 0 || code == 1) {
+    Engine::inst().SendApplicationFocus(false);
+    Engine::inst().SendApplicationPause(true);
+  }
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);

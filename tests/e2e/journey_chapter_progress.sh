@@ -92,7 +92,8 @@ expect-active smallCpUI
 tap 412,374
 wait 0.8
 expect-text game/topPar/top/title "4×4 - Level 2"
-expect-text game/time "00:00"
+# Puzzle 2 was open when the program quit, so it resumes where it was (quitting saves the game in play).
+expect-contains game/time "00:0"
 shot 07_puzzle_2_after_restart
 quit
 SCRIPT

@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCounter.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuFactor.h"
 
 namespace {
@@ -207,11 +208,10 @@ std::vector<std::vector<int>> ListPuzzles() {
   };
   read("top1465.txt", 1);
   read("17clue.txt", 40);
+  // Without the lists: minimal unique puzzles from the maker (random givens are almost never unique, so
+  // drawing them until one is would take minutes).
   if (out.empty())
-    while (out.size() < 600) {
-      std::vector<int> cells = Puzzle(9, plat::Random::Range(24, 31), false);
-      if (SudokuCounter::CountSolutionsGeneral(cells, 9, 2, nullptr) == 1) out.push_back(cells);
-    }
+    while (out.size() < 600) out.push_back(SudokuPuzzleMaker::MakeGraded(0, 9).givens);
   return out;
 }
 
