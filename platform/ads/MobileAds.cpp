@@ -66,6 +66,21 @@ void Post(std::function<void()> fn, int delayMs = -1) {
   Dispatcher::inst().Post(delayMs < 0 ? settings().callbackDelayMs : delayMs, std::move(fn));
 }
 
+// A load reports on the package thread: filled (loaded, OnAdLoaded) or a no-fill error, unless the ad went away.
+template <typename State>
+void PostLoad(const std::shared_ptr<State>& s, bool fill, std::function<void()> ok,
+              std::function<void(const AdError&)> fail) {
+  Post([s, fill, ok = std::move(ok), fail = std::move(fail)] {
+    if (s->Gone()) return;
+    if (fill) {
+      s->loaded = true;
+      if (ok) ok();
+    } else if (fail) {
+      fail(AdError{3, "No fill."});
+    }
+  });
+}
+
 struct FullState {
   std::mutex mu;
   Presentation::Kind kind = Presentation::Kind::None;
@@ -110,23 +125,14 @@ struct BannerView::State {
   std::atomic<bool> destroyed{false};
   std::atomic<bool> loaded{false};
   std::atomic<bool> visible{false};
+  bool Gone() const { return destroyed; }
 };
 
 BannerView::BannerView(std::string adUnitId, AdPosition) : s_(std::make_shared<State>()), unit_(std::move(adUnitId)) {}
 BannerView::~BannerView() { Destroy(); }
 
 void BannerView::LoadAd(const AdRequest&) {
-  auto s = s_;
-  bool fill = settings().fillBanner && !unit_.empty();
-  Post([s, fill, ok = OnAdLoaded, fail = OnAdFailedToLoad] {
-    if (s->destroyed) return;
-    if (fill) {
-      s->loaded = true;
-      if (ok) ok();
-    } else if (fail) {
-      fail(AdError{3, "No fill."});
-    }
-  });
+  PostLoad(s_, settings().fillBanner && !unit_.empty(), OnAdLoaded, OnAdFailedToLoad);
 }
 
 void BannerView::Show() {
@@ -154,23 +160,14 @@ bool BannerView::isLoaded() const { return s_->loaded; }
 struct InterstitialAd::State {
   std::atomic<bool> destroyed{false};
   std::atomic<bool> loaded{false};
+  bool Gone() const { return destroyed; }
 };
 
 InterstitialAd::InterstitialAd(std::string adUnitId) : s_(std::make_shared<State>()), unit_(std::move(adUnitId)) {}
 InterstitialAd::~InterstitialAd() { s_->destroyed = true; }
 
 void InterstitialAd::LoadAd(const AdRequest&) {
-  auto s = s_;
-  bool fill = settings().fillInterstitial && !unit_.empty();
-  Post([s, fill, ok = OnAdLoaded, fail = OnAdFailedToLoad] {
-    if (s->destroyed) return;
-    if (fill) {
-      s->loaded = true;
-      if (ok) ok();
-    } else if (fail) {
-      fail(AdError{3, "No fill."});
-    }
-  });
+  PostLoad(s_, settings().fillInterstitial && !unit_.empty(), OnAdLoaded, OnAdFailedToLoad);
 }
 
 bool InterstitialAd::IsLoaded() const { return s_->loaded && !s_->destroyed; }
@@ -205,23 +202,14 @@ void InterstitialAd::Destroy() { s_->destroyed = true; }
 struct RewardedAd::State {
   std::atomic<bool> loaded{false};
   std::atomic<bool> gone{false};
+  bool Gone() const { return gone; }
 };
 
 RewardedAd::RewardedAd(std::string adUnitId) : s_(std::make_shared<State>()), unit_(std::move(adUnitId)) {}
 RewardedAd::~RewardedAd() { s_->gone = true; }
 
 void RewardedAd::LoadAd(const AdRequest&) {
-  auto s = s_;
-  bool fill = settings().fillRewarded && !unit_.empty();
-  Post([s, fill, ok = OnAdLoaded, fail = OnAdFailedToLoad] {
-    if (s->gone) return;
-    if (fill) {
-      s->loaded = true;
-      if (ok) ok();
-    } else if (fail) {
-      fail(AdError{3, "No fill."});
-    }
-  });
+  PostLoad(s_, settings().fillRewarded && !unit_.empty(), OnAdLoaded, OnAdFailedToLoad);
 }
 
 bool RewardedAd::IsLoaded() const { return s_->loaded; }
