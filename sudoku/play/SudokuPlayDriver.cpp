@@ -1,6 +1,7 @@
 #include "sudoku/play/SudokuPlayDriver.h"
 
 #include "sudoku/engine/SudokuManager.h"
+#include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/SudokuCustomData.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"
@@ -112,23 +113,7 @@ void SudokuPlayDriver::Seconds(int n) {
   for (int i = 0; i < n && clockRunning_; ++i) game_->AddSecond();
 }
 
-bool SudokuPlayDriver::Save() {
-  game_->CacheData();
-  if (!game_->sudoku) return false;
-  switch (game_->modeType) {
-    case ModeType::Cp: {
-      std::shared_ptr<SudokuCp> chapter = game_->sudoku->cp.lock();
-      return chapter && chapter->userData && SudokuCpUserDataStore::Save(*chapter->userData);
-    }
-    case ModeType::Custom:
-      return SudokuCustomData::inst().Save();
-    case ModeType::Endless:
-      return SudokuEndlessData::inst().Save(SudokuEndlessData::LoadPath);
-    case ModeType::Daily:
-      return SudokuDailyInfo::inst().Save(game_->IsWin);
-  }
-  return false;
-}
+bool SudokuPlayDriver::Save() { return game_ && SaveGameInPlay(*game_); }
 
 void SudokuPlayDriver::Replay() {
   game_->SetData(game_->sudoku, true);

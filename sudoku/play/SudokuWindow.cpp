@@ -18,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/engine/SudokuMgrExt.h"
+#include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/CutDown2.h"
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/OverWindow.h"
@@ -701,22 +702,7 @@ void SudokuWindow::ReturnStartUI() {
 
 bool SudokuWindow::Save() {
   SudokuGameData* game = mySudokuShuJu.get();
-  if (!game) return false;
-  game->CacheData();
-  if (!game->sudoku) return false;
-  switch (game->modeType) {
-    case ModeType::Cp: {
-      std::shared_ptr<SudokuCp> chapter = game->sudoku->cp.lock();
-      return chapter && chapter->userData && SudokuCpUserDataStore::Save(*chapter->userData);
-    }
-    case ModeType::Custom:
-      return SudokuCustomData::inst().Save();
-    case ModeType::Endless:
-      return SudokuEndlessData::inst().Save(SudokuEndlessData::LoadPath);
-    case ModeType::Daily:
-      return SudokuDailyInfo::inst().Save(game->IsWin);
-  }
-  return false;
+  return game && SaveGameInPlay(*game);
 }
 
 void SudokuWindow::TurnCurrentGame() { SetOn(numbersPanel, true); }
