@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -98,7 +102,38 @@ struct Fonts::Impl {
   bool ttfInit = false;
   std::string path;
   std::string error;
-  std::string bytes;  // the font file; faces read from it in place
+  // The font file, mapped read-only: faces read from it in place, and only the pages FreeType touches take
+  // memory (the CJK font is about 5 MB, of which a game uses a small part).
+  struct MappedFile {
+    const char* ptr = nullptr;
+    size_t len = 0;
+    bool empty() const { return ptr == nullptr; }
+    const char* data() const { return ptr; }
+    size_t size() const { return len; }
+    bool Map(const std::string& path) {
+      clear();
+      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return false;
+      struct stat st {};
+      if (::fstat(fd, &st) != 0 || st.st_size < 12 || st.st_size > (1 << 30)) {
+        ::close(fd);
+        return false;
+      }
+      void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      ::close(fd);
+      if (m == MAP_FAILED) return false;
+      ptr = static_cast<const char*>(m);
+      len = static_cast<size_t>(st.st_size);
+      return true;
+    }
+    void clear() {
+      if (ptr) ::munmap(const_cast<char*>(ptr), len);
+      ptr = nullptr;
+      len = 0;
+    }
+    ~MappedFile() { clear(); }
+  };
+  MappedFile bytes;
   struct Face {
     TTF_Font* font = nullptr;
     uint64_t lastUse = 0;
@@ -122,9 +157,7 @@ struct Fonts::Impl {
     auto tryPath = [&](const std::string& p) {
       if (p.empty()) return false;
       tried.push_back(p);
-      auto data = Files::ReadAll(p);
-      if (!data || data->size() < 12) return false;
-      bytes = std::move(*data);
+      if (!bytes.Map(p)) return false;
       path = p;
       return true;
     };
