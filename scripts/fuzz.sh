@@ -4,6 +4,8 @@
 # is kept as <build>/artifacts/<target>/crash-* (rerun: <build>/fuzz_<target> <that file>).
 #   FUZZ_SECONDS  time per target (default 20)      FUZZ_TARGETS  names to run (default: all)
 #   BUILD_DIR     build folder (default build-fuzz)  FUZZ_JOBS     build jobs (default: nproc)
+#   FUZZ_RUNS     a fixed number of inputs per target with a fixed seed (FUZZ_SEED, default 1) instead of a
+#                 time: the same inputs every run, so CI cannot fail on a find that another run would miss
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_DIR:-build-fuzz}
@@ -23,10 +25,12 @@ for t in $TARGETS; do
   mkdir -p "$work/$t" "$BUILD/artifacts/$t"
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
-  echo "== fuzz_$t for ${SECONDS_EACH}s"
+  limit=(-max_total_time="$SECONDS_EACH")
+  [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS" -seed="${FUZZ_SEED:-1}" -max_total_time=120)
+  echo "== fuzz_$t: ${limit[*]}"
   # New inputs go to the work folder; the committed seeds stay as they are.
   if ! ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+      "$BUILD/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
       -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$t/" "${dict[@]}" "$work/$t" "fuzz/corpus/$t" \
       >"$BUILD/artifacts/$t/log.txt" 2>&1; then
     failed+=("$t")
