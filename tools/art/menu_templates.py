@@ -244,7 +244,7 @@ def lvl_window():
         label("", 40, SUB, r=rect((0.5, 1), (0, -30), (220, 60), (0.5, 1)), name="name2"),
         label("", 40, TEXT, bold=True, r=rect((0.5, 1), (0, -30), (220, 60), (0.5, 1)), name="name"),
         label("00:00", 46, BLUE, bold=True, r=rect((0.5, 0), (0, 40), (220, 70), (0.5, 0)), name="time"),
-        node("icon", rect((1, 1), (-34, -34), (48, 48)),
+        node("icon", rect((1, 1), (-12, 8), (52, 52)),
              [{"type": "Image", "color": GREEN, "shape": "Circle", "raycastTarget": False}],
              [label("✓", 34, "#FFFFFF", bold=True)], active=False),
         node("lockSp", full(), img("#C9C2B4", radius=40), [lock_mark("lock", (0, 0), (0.5, 0.5), 0.9)]),
