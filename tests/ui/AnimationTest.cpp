@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "framework/OrvGame.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "framework/ShowFPS.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "ui/OrvTweenPos.h"
