@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/LazyLibrary.h"
 #include "platform/Log.h"
 
 namespace plat::audio {
 
 namespace {
 constexpr int kMaxChannels = 256;
+
+// SDL_mixer is loaded when the device first opens, not at process start.
+#define PLAT_MIX_FUNCTIONS(X) X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_GetChunk) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Init) X(Mix_LoadMUS) X(Mix_LoadWAV_RW) X(Mix_OpenAudio) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_QuerySpec) X(Mix_Quit) X(Mix_Volume) X(Mix_VolumeMusic)
+PLAT_LAZY_API(MixApi, PUZZLE_SDL_MIXER_SONAME, PLAT_MIX_FUNCTIONS)
+const MixApi* mix = nullptr;  // set by the first Open that finds the library
 int ToMix(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -34,12 +40,12 @@ struct AudioSystem::Impl {
 
   void ApplyChannel(int ch) {
     if (!open || ch < 0 || ch >= static_cast<int>(channelVolume.size())) return;
-    Mix_Volume(ch, muted ? 0 : ToMix(fxVolume * channelVolume[ch]));
+    mix->Mix_Volume(ch, muted ? 0 : ToMix(fxVolume * channelVolume[ch]));
   }
   void ApplyAll() {
     if (!open) return;
     for (int i = 0; i < static_cast<int>(channelVolume.size()); ++i) ApplyChannel(i);
-    Mix_VolumeMusic(muted ? 0 : ToMix(musicVolume));
+    mix->Mix_VolumeMusic(muted ? 0 : ToMix(musicVolume));
   }
   bool Grow(int atLeast) {
     if (!open) return false;
@@ -47,19 +53,21 @@ struct AudioSystem::Impl {
     if (atLeast <= n) return true;
     int want = std::min(kMaxChannels, std::max(atLeast, n * 2));
     if (atLeast > want) return false;
-    want = Mix_AllocateChannels(want);
+    want = mix->Mix_AllocateChannels(want);
     channelVolume.resize(want, 1.0f);
     for (int i = n; i < want; ++i) ApplyChannel(i);
     return want >= atLeast;
   }
   bool TryOpen(const AudioConfig& c, const char* forcedDriver) {
+    if (!mix) mix = MixApi::Get();
+    if (!mix) return false;
     if (forcedDriver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, forcedDriver, SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) {
       audioInit = true;
-      ok = Mix_OpenAudio(c.frequency, MIX_DEFAULT_FORMAT, c.channels, c.chunkSize) == 0;
+      ok = mix->Mix_OpenAudio(c.frequency, MIX_DEFAULT_FORMAT, c.channels, c.chunkSize) == 0;
       if (!ok) {
-        Debug::LogWarning(std::string("audio device did not open: ") + Mix_GetError());
+        Debug::LogWarning(std::string("audio device did not open: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioInit = false;
       }
@@ -90,7 +98,7 @@ bool AudioSystem::Open(const AudioConfig& config) {
     Debug::LogWarning("no audio device: playing silently");
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
+  mix->Mix_Init(MIX_INIT_OGG);
   m.open = true;
   const char* d = SDL_GetCurrentAudioDriver();
   m.driver = d ? d : "";
@@ -103,20 +111,20 @@ bool AudioSystem::Open(const AudioConfig& config) {
 void AudioSystem::Close() {
   Impl& m = *impl_;
   if (m.open) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix->Mix_HaltChannel(-1);
+    mix->Mix_HaltMusic();
   }
-  if (m.music) Mix_FreeMusic(m.music);
+  if (m.music) mix->Mix_FreeMusic(m.music);
   m.music = nullptr;
   m.musicPath.clear();
   for (auto& [id, c] : m.clips)
-    if (c) Mix_FreeChunk(c);
+    if (c) mix->Mix_FreeChunk(c);
   m.clips.clear();
   m.byPath.clear();
   m.channelVolume.clear();
   if (m.open) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->Mix_CloseAudio();
+    mix->Mix_Quit();
   }
   if (m.audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = m.audioInit = false;
@@ -161,9 +169,9 @@ ClipHandle AudioSystem::LoadClipBytes(const std::string& bytes) {
   Mix_Chunk* c = nullptr;
   if (m.open) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    c = rw ? mix->Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!c) {
-      Debug::LogError(std::string("sound clip could not be decoded: ") + Mix_GetError());
+      Debug::LogError(std::string("sound clip could not be decoded: ") + SDL_GetError());
       return {};
     }
   }
@@ -179,8 +187,8 @@ void AudioSystem::FreeClip(ClipHandle clip) {
   if (it->second) {
     // A chunk must not be freed while a channel still plays it.
     for (int i = 0; i < static_cast<int>(m.channelVolume.size()); ++i)
-      if (Mix_Playing(i) && Mix_GetChunk(i) == it->second) Mix_HaltChannel(i);
-    Mix_FreeChunk(it->second);
+      if (mix->Mix_Playing(i) && mix->Mix_GetChunk(i) == it->second) mix->Mix_HaltChannel(i);
+    mix->Mix_FreeChunk(it->second);
   }
   m.clips.erase(it);
   for (auto p = m.byPath.begin(); p != m.byPath.end(); ++p)
@@ -195,7 +203,7 @@ float AudioSystem::ClipLength(ClipHandle clip) const {
   if (it == impl_->clips.end() || !it->second) return 0;
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+  if (!mix->Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
   int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
   return static_cast<float>(it->second->alen) / bytesPerFrame / freq;
 }
@@ -207,7 +215,7 @@ int AudioSystem::PlayEffect(ClipHandle clip, float volume) {
   int n = static_cast<int>(m.channelVolume.size());
   int ch = -1;
   for (int i = 0; i < n && ch < 0; ++i)
-    if (!Mix_Playing(i)) ch = i;
+    if (!mix->Mix_Playing(i)) ch = i;
   if (ch < 0) {
     if (!m.Grow(n + 1)) {
       Debug::LogWarning("every sound channel is busy; effect dropped");
@@ -217,7 +225,7 @@ int AudioSystem::PlayEffect(ClipHandle clip, float volume) {
   }
   m.channelVolume[ch] = std::clamp(volume, 0.0f, 1.0f);
   m.ApplyChannel(ch);
-  return Mix_PlayChannel(ch, it->second, 0);
+  return mix->Mix_PlayChannel(ch, it->second, 0);
 }
 
 int AudioSystem::PlayEffect(const std::string& path, float volume) {
@@ -231,21 +239,21 @@ bool AudioSystem::PlayOnChannel(int channel, ClipHandle clip, bool loop, float v
   if (!m.open || channel < 0 || it == m.clips.end() || !it->second || !m.Grow(channel + 1)) return false;
   m.channelVolume[channel] = std::clamp(volume, 0.0f, 1.0f);
   m.ApplyChannel(channel);
-  return Mix_PlayChannel(channel, it->second, loop ? -1 : 0) == channel;
+  return mix->Mix_PlayChannel(channel, it->second, loop ? -1 : 0) == channel;
 }
 
 bool AudioSystem::IsChannelPlaying(int channel) const {
   const Impl& m = *impl_;
   if (!m.open || channel < 0 || channel >= static_cast<int>(m.channelVolume.size())) return false;
-  return Mix_Playing(channel) != 0;
+  return mix->Mix_Playing(channel) != 0;
 }
 
 void AudioSystem::StopChannel(int channel) {
-  if (IsChannelPlaying(channel)) Mix_HaltChannel(channel);
+  if (IsChannelPlaying(channel)) mix->Mix_HaltChannel(channel);
 }
 
 void AudioSystem::StopAllEffects() {
-  if (impl_->open) Mix_HaltChannel(-1);
+  if (impl_->open) mix->Mix_HaltChannel(-1);
 }
 
 int AudioSystem::ChannelCount() const { return static_cast<int>(impl_->channelVolume.size()); }
@@ -253,29 +261,29 @@ int AudioSystem::ChannelCount() const { return static_cast<int>(impl_->channelVo
 bool AudioSystem::PlayMusic(const std::string& path, bool loop) {
   Impl& m = *impl_;
   if (!m.open) return false;
-  if (m.music && m.musicPath == path && Mix_PlayingMusic()) return true;
-  Mix_Music* mus = Mix_LoadMUS(path.c_str());
+  if (m.music && m.musicPath == path && mix->Mix_PlayingMusic()) return true;
+  Mix_Music* mus = mix->Mix_LoadMUS(path.c_str());
   if (!mus) {
-    Debug::LogError("music could not be loaded: " + path + " (" + Mix_GetError() + ")");
+    Debug::LogError("music could not be loaded: " + path + " (" + SDL_GetError() + ")");
     return false;
   }
-  Mix_HaltMusic();
-  if (m.music) Mix_FreeMusic(m.music);
+  mix->Mix_HaltMusic();
+  if (m.music) mix->Mix_FreeMusic(m.music);
   m.music = mus;
   m.musicPath = path;
   m.ApplyAll();
-  if (Mix_PlayMusic(mus, loop ? -1 : 1) != 0) {
-    Debug::LogError("music could not be played: " + path + " (" + Mix_GetError() + ")");
+  if (mix->Mix_PlayMusic(mus, loop ? -1 : 1) != 0) {
+    Debug::LogError("music could not be played: " + path + " (" + SDL_GetError() + ")");
     return false;
   }
   return true;
 }
 
 void AudioSystem::StopMusic() {
-  if (impl_->open) Mix_HaltMusic();
+  if (impl_->open) mix->Mix_HaltMusic();
 }
 
-bool AudioSystem::IsMusicPlaying() const { return impl_->open && Mix_PlayingMusic() != 0; }
+bool AudioSystem::IsMusicPlaying() const { return impl_->open && mix->Mix_PlayingMusic() != 0; }
 std::string AudioSystem::MusicPath() const { return impl_->musicPath; }
 
 void AudioSystem::SetEffectsVolume(float v) {

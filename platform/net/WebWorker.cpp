@@ -1,7 +1,10 @@
 // The worker thread: drives every transfer through one libcurl multi handle.
+// Calls go through a table filled when the first request starts, so libcurl is not loaded before.
+#define CURL_DISABLE_TYPECHECK  // the type-checking macros would hide the table's members
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -9,11 +12,21 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/LazyLibrary.h"
 #include "platform/net/WebJob.h"
 
 namespace plat::net {
 
 namespace {
+
+#define PLAT_CURL_FUNCTIONS(X) \
+  X(curl_easy_cleanup) X(curl_easy_getinfo) X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_strerror) \
+  X(curl_global_init) X(curl_multi_add_handle) X(curl_multi_cleanup) X(curl_multi_info_read) X(curl_multi_init) \
+  X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_remove_handle) X(curl_multi_wakeup) X(curl_slist_append) \
+  X(curl_slist_free_all)
+PLAT_LAZY_API(CurlApi, PUZZLE_CURL_SONAME, PLAT_CURL_FUNCTIONS)
+
+const CurlApi* api = nullptr;  // set once, before the worker thread starts
 
 // Per-transfer state that lives on the worker thread only.
 struct Transfer {
@@ -42,7 +55,7 @@ size_t OnBody(char* p, size_t size, size_t n, void* user) {
   job.data.insert(job.data.end(), reinterpret_cast<uint8_t*>(p), reinterpret_cast<uint8_t*>(p) + len);
   long code = 0;
   if (job.picture && t->pictureVerdict.check == PictureCheck::NeedMore &&
-      (curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code), code < 400)) {  // an error page is no picture
+      (api->curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code), code < 400)) {  // an error page is no picture
     t->pictureVerdict = t->pictureReader.Read(job.data.data(), job.data.size());
     if (t->pictureVerdict.check == PictureCheck::Refused) return 0;  // stop before the rest arrives
   }
@@ -68,41 +81,41 @@ size_t OnHeader(char* p, size_t size, size_t n, void* user) {
 void Configure(Transfer& t) {
   WebJob& job = *t.job;
   CURL* e = t.easy;
-  curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
+  api->curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500  // 7.85: protocol lists as text
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  api->curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  api->curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.limits.maxRedirects > 0 ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(job.limits.maxRedirects));
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.limits.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, job.limits.totalTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, job.limits.lowSpeedBytesPerSecond);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, job.limits.lowSpeedSeconds);
+  api->curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.limits.maxRedirects > 0 ? 1L : 0L);
+  api->curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(job.limits.maxRedirects));
+  api->curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.limits.connectTimeoutMs);
+  api->curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, job.limits.totalTimeoutMs);
+  api->curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, job.limits.lowSpeedBytesPerSecond);
+  api->curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, job.limits.lowSpeedSeconds);
   // Refuses early when the server announces an oversized body; OnBody covers bodies of unknown length.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!job.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, job.caFile.c_str());
-  curl_easy_setopt(e, CURLOPT_USERAGENT, job.userAgent.c_str());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  api->curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBodyBytes));
+  api->curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.caFile.empty()) api->curl_easy_setopt(e, CURLOPT_CAINFO, job.caFile.c_str());
+  api->curl_easy_setopt(e, CURLOPT_USERAGENT, job.userAgent.c_str());
+  api->curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+  api->curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  api->curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  api->curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  api->curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
   if (job.method == "POST") {
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, job.body.data());
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-    t.headers = curl_slist_append(t.headers, ("Content-Type: " + job.contentType).c_str());
-    t.headers = curl_slist_append(t.headers, "Expect:");  // no 100-continue round trip
+    api->curl_easy_setopt(e, CURLOPT_POST, 1L);
+    api->curl_easy_setopt(e, CURLOPT_POSTFIELDS, job.body.data());
+    api->curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+    t.headers = api->curl_slist_append(t.headers, ("Content-Type: " + job.contentType).c_str());
+    t.headers = api->curl_slist_append(t.headers, "Expect:");  // no 100-continue round trip
   }
-  for (const std::string& h : job.headers) t.headers = curl_slist_append(t.headers, h.c_str());
-  if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+  for (const std::string& h : job.headers) t.headers = api->curl_slist_append(t.headers, h.c_str());
+  if (t.headers) api->curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 }
 
 std::string LimitText(size_t bytes) { return std::to_string(bytes) + " bytes"; }
@@ -110,7 +123,7 @@ std::string LimitText(size_t bytes) { return std::to_string(bytes) + " bytes"; }
 void Finish(Transfer& t, CURLcode rc) {
   WebJob& job = *t.job;
   long code = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+  api->curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
   job.code = code;
   auto fail = [&](RequestResult r, std::string error, std::string logReason) {
     job.result = r;
@@ -129,7 +142,7 @@ void Finish(Transfer& t, CURLcode rc) {
     fail(RequestResult::DataProcessingError, t.pictureVerdict.reason, t.pictureVerdict.reason);
   } else if (rc != CURLE_OK) {
     // The error buffer may quote the address; only the generic text goes to the log.
-    std::string generic = curl_easy_strerror(rc);
+    std::string generic = api->curl_easy_strerror(rc);
     fail(RequestResult::ConnectionError, t.errbuf[0] ? std::string(t.errbuf) : generic, generic);
   } else if (code >= 400) {
     fail(RequestResult::ProtocolError, t.statusLine.empty() ? "HTTP " + std::to_string(code) : t.statusLine,
@@ -156,15 +169,20 @@ void Finish(Transfer& t, CURLcode rc) {
 
 class Worker {
  public:
-  static Worker& inst() {
-    static Worker* w = [] {
-      curl_global_init(CURL_GLOBAL_DEFAULT);
+  // Null when libcurl cannot be loaded; requests then fail with a connection error.
+  static Worker* inst() {
+    static Worker* w = [] () -> Worker* {
+      api = CurlApi::Get();
+      if (!api) return nullptr;
+      api->curl_global_init(CURL_GLOBAL_DEFAULT);
       auto* p = new Worker();  // lives for the process; the thread is joined at exit
-      std::atexit([] { Worker::inst().Stop(); });
+      started.store(true);
+      std::atexit([] { Worker::inst()->Stop(); });
       return p;
     }();
-    return *w;
+    return w;
   }
+  static inline std::atomic<bool> started{false};
 
   void Submit(std::shared_ptr<WebJob> job) {
     {
@@ -175,7 +193,7 @@ class Worker {
   }
   void Wake() {
     std::lock_guard lk(mu_);
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) api->curl_multi_wakeup(multi_);
   }
 
   void Stop() {
@@ -187,12 +205,12 @@ class Worker {
     Wake();
     if (thread_.joinable()) thread_.join();
     std::lock_guard lk(mu_);
-    curl_multi_cleanup(multi_);
+    api->curl_multi_cleanup(multi_);
     multi_ = nullptr;
   }
 
  private:
-  Worker() : maxActive_(std::max(1, settings().maxConcurrentTransfers)), multi_(curl_multi_init()) {
+  Worker() : maxActive_(std::max(1, settings().maxConcurrentTransfers)), multi_(api->curl_multi_init()) {
     thread_ = std::thread([this] { Run(); });
   }
 
@@ -200,7 +218,7 @@ class Worker {
     auto t = std::make_unique<Transfer>();
     t->job = std::move(job);
     t->pictureReader = PictureHeaderReader(t->job->limits.maxPictureSide);
-    t->easy = curl_easy_init();
+    t->easy = api->curl_easy_init();
     if (!t->easy) {
       t->job->result = RequestResult::ConnectionError;
       t->job->error = t->job->logReason = "could not create a transfer";
@@ -208,7 +226,7 @@ class Worker {
       return;
     }
     Configure(*t);
-    curl_multi_add_handle(multi_, t->easy);
+    api->curl_multi_add_handle(multi_, t->easy);
     CURL* key = t->easy;
     active_.emplace(key, std::move(t));
   }
@@ -218,10 +236,10 @@ class Worker {
     if (it == active_.end()) return;
     std::unique_ptr<Transfer> t = std::move(it->second);
     active_.erase(it);
-    curl_multi_remove_handle(multi_, easy);
+    api->curl_multi_remove_handle(multi_, easy);
     Finish(*t, rc);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(t->headers);
+    api->curl_easy_cleanup(easy);
+    api->curl_slist_free_all(t->headers);
     QueueCompleted(std::move(t->job));
   }
 
@@ -252,19 +270,19 @@ class Worker {
       for (CURL* e : cancelled) End(e, CURLE_ABORTED_BY_CALLBACK);
 
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      api->curl_multi_perform(multi_, &running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+      while (CURLMsg* msg = api->curl_multi_info_read(multi_, &left))
         if (msg->msg == CURLMSG_DONE) End(msg->easy_handle, msg->data.result);
       // Woken by new jobs, cancels and stop; the time-out bounds how late a cancel flag is seen.
-      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      api->curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
     }
     std::vector<CURL*> all;
     for (auto& [easy, t] : active_) all.push_back(easy);
     for (CURL* e : all) {
-      curl_multi_remove_handle(multi_, e);
-      curl_easy_cleanup(e);
-      curl_slist_free_all(active_[e]->headers);
+      api->curl_multi_remove_handle(multi_, e);
+      api->curl_easy_cleanup(e);
+      api->curl_slist_free_all(active_[e]->headers);
     }
     active_.clear();
   }
@@ -280,8 +298,18 @@ class Worker {
 
 }  // namespace
 
-void SubmitJob(std::shared_ptr<WebJob> job) { Worker::inst().Submit(std::move(job)); }
+void SubmitJob(std::shared_ptr<WebJob> job) {
+  if (Worker* w = Worker::inst()) {
+    w->Submit(std::move(job));
+    return;
+  }
+  job->result = RequestResult::ConnectionError;
+  job->error = job->logReason = "the network library (libcurl) is not installed";
+  QueueCompleted(std::move(job));
+}
 
-void WakeWorker() { Worker::inst().Wake(); }
+void WakeWorker() {
+  if (Worker::started.load()) Worker::inst()->Wake();
+}
 
 }  // namespace plat::net

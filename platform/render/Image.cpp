@@ -2,7 +2,6 @@
 #include "platform/render/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <mutex>
@@ -10,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/render/ImageApi.h"
 
 namespace plat::render {
 
@@ -124,11 +124,13 @@ ImageHandle ImageStore::LoadBytes(std::string_view bytes, std::string* error) {
     return Fail("picture refused: " + std::to_string(w) + " x " + std::to_string(h) + " is outside 1.." +
                     std::to_string(kMaxSide),
                 error);
+  const ImageApi* img = ImageApi::Get();
+  if (!img) return Fail("picture could not be decoded: the picture library (SDL_image) is not installed", error);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Fail(std::string("picture: ") + SDL_GetError(), error);
-  SDL_Surface* raw = fmt == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_Surface* raw = fmt == ImageFormat::Png ? img->IMG_LoadPNG_RW(rw) : img->IMG_LoadJPG_RW(rw);
   SDL_RWclose(rw);
-  if (!raw) return Fail(std::string("picture could not be decoded: ") + IMG_GetError(), error);
+  if (!raw) return Fail(std::string("picture could not be decoded: ") + SDL_GetError(), error);
   // The header may lie about the size; the decoded one is what counts.
   if (raw->w > kMaxSide || raw->h > kMaxSide) {
     SDL_FreeSurface(raw);

@@ -1,7 +1,6 @@
 // Drawing of the plain commands on any SDL_Renderer, with the caches both backends share.
 #include "platform/render/Renderer.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/render/ImageApi.h"
 #include "platform/render/RenderCore.h"
 
 namespace plat::render {
@@ -548,8 +548,9 @@ bool Renderer::SavePNG(const std::string& path) const {
     return false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Debug::LogError("screenshot failed: " + path + " (" + IMG_GetError() + ")");
+  const ImageApi* img = ImageApi::Get();
+  bool ok = s && img && img->IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Debug::LogError("screenshot failed: " + path + " (" + SDL_GetError() + ")");
   if (s) SDL_FreeSurface(s);
   return ok;
 }

@@ -122,6 +122,7 @@ struct Fonts::Impl {
       void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
       ::close(fd);
       if (m == MAP_FAILED) return false;
+      ::madvise(m, static_cast<size_t>(st.st_size), MADV_RANDOM);
       ptr = static_cast<const char*>(m);
       len = static_cast<size_t>(st.st_size);
       return true;

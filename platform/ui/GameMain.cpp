@@ -202,11 +202,8 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   std::unique_ptr<render::Renderer> renderer;
   render::WindowRenderer* window = nullptr;
   if (opt.headless) {
-    // Before the audio system's first use, which opens the default device.
+    // Before the audio system's first use, which opens the default device (on the first sound played).
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    audio::AudioConfig ac;
-    ac.driver = "dummy";
-    audio::AudioSystem::inst().Open(ac);
     auto h = std::make_unique<render::HeadlessRenderer>(render::HeadlessConfig{opt.width, opt.height});
     if (!h->Ok()) {
       std::fprintf(stderr, "puzzlegame: offscreen renderer failed: %s\n", h->Error().c_str());

@@ -1,0 +1,63 @@
+// Libraries opened on first use: a present library fills its table, a missing library or symbol leaves the
+// table unusable with a warning instead of crashing the caller.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "platform/LazyLibrary.h"
+#include "platform/Log.h"
+
+extern "C" double plat_lazy_test_absent_function(double);  // declared only: never defined anywhere
+
+namespace {
+
+#define MATH_OK(X) X(cos) X(sqrt)
+PLAT_LAZY_API(MathApi, "libm.so.6", MATH_OK)
+#define MATH_MISSING(X) X(cos) X(plat_lazy_test_absent_function)
+PLAT_LAZY_API(MathMissingApi, "libm.so.6", MATH_MISSING)
+PLAT_LAZY_API(AbsentLibraryApi, "libplat-no-such-library.so.9", MATH_OK)
+
+struct Warnings {
+  std::mutex mu;
+  std::vector<std::string> lines;
+  int token;
+  Warnings() {
+    plat::Debug::SetEcho(false);
+    token = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
+      std::lock_guard lk(mu);
+      if (t == plat::LogType::Warning) lines.push_back(m);
+    });
+  }
+  ~Warnings() { plat::Debug::RemoveListener(token); }
+  bool Any(const std::string& part) {
+    std::lock_guard lk(mu);
+    for (auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(LazyLibrary, TableFilledFromAPresentLibrary) {
+  const MathApi* m = MathApi::Get();
+  ASSERT_NE(m, nullptr);
+  EXPECT_DOUBLE_EQ(m->sqrt(2.25), 1.5);
+  EXPECT_DOUBLE_EQ(m->cos(0.0), 1.0);
+  EXPECT_EQ(MathApi::Get(), m);  // loaded once
+}
+
+TEST(LazyLibrary, MissingLibraryOrSymbolLeavesNoTable) {
+  Warnings w;
+  EXPECT_EQ(AbsentLibraryApi::Get(), nullptr);
+  EXPECT_TRUE(w.Any("libplat-no-such-library.so.9 could not be loaded"));
+  EXPECT_EQ(MathMissingApi::Get(), nullptr);
+  EXPECT_TRUE(w.Any("lacks plat_lazy_test_absent_function"));
+
+  plat::LazyLibrary lib("libplat-no-such-library.so.9");
+  EXPECT_FALSE(lib.Open());
+  EXPECT_FALSE(lib.error().empty());
+  EXPECT_EQ(lib.Symbol("cos"), nullptr);
+}
+
+}  // namespace
