@@ -212,7 +212,9 @@ struct Fonts::Impl {
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
     if (!f) return nullptr;
     TTF_SetFontStyle(f, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    // Unhinted: the auto-hinter costs about 150 KB and several milliseconds per face on its first glyph,
+    // and at these sizes its snapping is hardly visible.
+    TTF_SetFontHinting(f, TTF_HINTING_NONE);
     faces[key] = {f, useClock};
     return f;
   }
