@@ -55,6 +55,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+  if (!plat::audio::AudioSystem::Started()) return;  // nothing has played yet
   auto& audio = plat::audio::AudioSystem::inst();
   if (music) {
     if (musicStarted_) audio.StopMusic();
@@ -65,6 +66,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
+  if (!plat::audio::AudioSystem::Started()) return false;
   auto& audio = plat::audio::AudioSystem::inst();
   if (music) return musicStarted_ && audio.IsMusicPlaying();
   return audio.IsChannelPlaying(channel_);

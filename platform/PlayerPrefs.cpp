@@ -44,6 +44,9 @@ void Put(const std::string& key, const char* type, json value) {
   json entry = json::object();
   entry["t"] = type;
   entry["v"] = std::move(value);
+  // Setting a value it already holds is common (defaults, saves on every pause); it costs no write and fsync.
+  auto it = g_doc.find(key);
+  if (it != g_doc.end() && *it == entry) return;
   g_doc[key] = std::move(entry);
   Flush();
 }

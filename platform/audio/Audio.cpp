@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -79,12 +80,18 @@ struct AudioSystem::Impl {
   }
 };
 
+namespace {
+std::atomic<bool> g_started{false};
+}
+
 AudioSystem& AudioSystem::inst() {
   static AudioSystem sys;
-  static bool opened = (sys.Open(), true);
+  static bool opened = (sys.Open(), g_started.store(true), true);
   (void)opened;
   return sys;
 }
+
+bool AudioSystem::Started() { return g_started.load(); }
 
 AudioSystem::AudioSystem() : impl_(std::make_unique<Impl>()) {}
 AudioSystem::~AudioSystem() { Close(); }

@@ -29,6 +29,9 @@ class AudioSystem {
  public:
   // The process's audio output, opened with the default config on first use.
   static AudioSystem& inst();
+  // Whether inst() has run (and so opened the device). Stopping or asking about sounds before anything
+  // played needs no device, and must not load the sound library just to find nothing playing.
+  static bool Started();
 
   AudioSystem();
   ~AudioSystem();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/Image.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/ui/AdsOverlay.h"
 #include "platform/ui/Canvas.h"
@@ -176,7 +178,26 @@ std::function<GameObject*()>& ScriptTopScreen() {
   return f;
 }
 
+namespace {
+// PUZZLE_STARTUP_REPORT=1: wall-clock marks of the start-up phases on stderr, for measurements.
+bool StartupReport() {
+  static const bool on = [] {
+    const char* rep = std::getenv("PUZZLE_STARTUP_REPORT");
+    return rep && rep[0] == '1';
+  }();
+  return on;
+}
+double EpochMs() {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+void StartupMark(const char* phase) {
+  if (StartupReport()) std::fprintf(stderr, "start-up: %s at %.1f ms\n", phase, EpochMs());
+}
+}  // namespace
+
 int RunGame(const Options& opt, std::function<void()> buildStartScene) {
+  StartupMark("game entered");
   if (opt.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -199,49 +220,46 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     }
   }
 
+  auto images = std::make_shared<render::ImageStore>();
   std::unique_ptr<render::Renderer> renderer;
   render::WindowRenderer* window = nullptr;
+  // Opening a window is the slowest step of the start (the display connection and the input method's
+  // tables), so it runs on its own thread while this one builds the start scene. Nothing else touches the
+  // display until the window is handed over below.
+  std::future<std::pair<std::unique_ptr<render::WindowRenderer>, std::string>> opening;
   if (opt.headless) {
     // Before the audio system's first use, which opens the default device (on the first sound played).
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto h = std::make_unique<render::HeadlessRenderer>(render::HeadlessConfig{opt.width, opt.height});
+    auto h = std::make_unique<render::HeadlessRenderer>(render::HeadlessConfig{opt.width, opt.height}, images);
     if (!h->Ok()) {
       std::fprintf(stderr, "puzzlegame: offscreen renderer failed: %s\n", h->Error().c_str());
       return 2;
     }
-    Screen::SetSize(opt.width, opt.height);
     renderer = std::move(h);
   } else {
     render::WindowConfig wc;
     wc.title = Application::productName();
     wc.width = opt.width;
     wc.height = opt.height;
-    std::string err;
-    auto w = render::WindowRenderer::Create(wc, nullptr, &err);
-    if (!w) {
-      std::fprintf(stderr, "puzzlegame: cannot open a window: %s (try --headless)\n", err.c_str());
-      return 2;
-    }
-    int lw = 0, lh = 0;
-    w->LogicalSize(lw, lh);
-    Screen::SetSize(lw, lh);
-    window = w.get();
-    renderer = std::move(w);
+    opening = std::async(std::launch::async, [wc, images] {
+      std::string err;
+      auto w = render::WindowRenderer::Create(wc, images, &err);
+      return std::make_pair(std::move(w), std::move(err));
+    });
   }
+  Screen::SetSize(opt.width, opt.height);  // a window may report another size once open
 
   Input::Clear();
   EventSystem::inst().Reset();
   UICanvasRuntime::Install();
-  UIRenderBridge::Attach(renderer.get());
+  UIRenderBridge::Prepare(images);
+  if (renderer) UIRenderBridge::Attach(renderer.get());
   AdsOverlay::Install();
 
-  // PUZZLE_STARTUP_REPORT=1: print the wall-clock time of the first shown frame (start-up measurements).
   int reportHook = 0;
-  if (const char* rep = std::getenv("PUZZLE_STARTUP_REPORT"); rep && rep[0] == '1') {
+  if (StartupReport()) {
     reportHook = Engine::inst().AddDrawHook([&reportHook] {
-      auto now = std::chrono::system_clock::now().time_since_epoch();
-      std::fprintf(stderr, "first frame shown at %lld ms\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+      std::fprintf(stderr, "first frame shown at %lld ms\n", static_cast<long long>(EpochMs()));
       Engine::inst().RemoveHook(reportHook);
     });
   }
@@ -252,6 +270,25 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   } else if (buildStartScene) {
     buildStartScene();
   }
+  StartupMark("start scene built");
+
+  if (opening.valid()) {
+    auto [w, err] = opening.get();
+    if (!w) {
+      std::fprintf(stderr, "puzzlegame: cannot open a window: %s (try --headless)\n", err.c_str());
+      UIRenderBridge::Detach();
+      UICanvasRuntime::Uninstall();
+      Engine::Reset();
+      return 2;
+    }
+    int lw = 0, lh = 0;
+    w->LogicalSize(lw, lh);
+    Screen::SetSize(lw, lh);
+    window = w.get();
+    renderer = std::move(w);
+    UIRenderBridge::Attach(renderer.get());
+  }
+  StartupMark("output ready");
 
   if (scripted) {
     runner.shotsDir = opt.shotsDir;

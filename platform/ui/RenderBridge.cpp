@@ -14,6 +14,7 @@ namespace plat {
 namespace {
 struct BridgeState {
   render::Renderer* r = nullptr;
+  std::shared_ptr<render::ImageStore> images;  // the renderer's store, or the one given to Prepare
   std::unordered_map<std::string, render::ImageHandle> pictures;
   std::set<std::string> missing;
   render::DrawList list;
@@ -46,7 +47,7 @@ void UIRenderBridge::RegisterPicture(const std::string& name, render::ImageHandl
 
 render::ImageHandle UIRenderBridge::Picture(const std::string& path) {
   auto& b = B();
-  if (!b.r || path.empty()) return {};
+  if (!b.images || path.empty()) return {};
   if (auto it = b.pictures.find(path); it != b.pictures.end()) return it->second;
   if (b.missing.count(path)) return {};
   std::string found;
@@ -61,7 +62,7 @@ render::ImageHandle UIRenderBridge::Picture(const std::string& path) {
     }
   }
   render::ImageHandle h;
-  if (!found.empty()) h = b.r->Images().LoadFile(found);
+  if (!found.empty()) h = b.images->LoadFile(found);
   if (!h) {
     b.missing.insert(path);
     Debug::LogError("picture \"" + path + "\" not found");
@@ -103,7 +104,7 @@ void UIRenderBridge::Convert(const UIDrawList& in, render::DrawList& out) {
         cmd.rotation = rot;
         if (!(c.uv == Rect{0, 0, 1, 1})) {
           int w = 0, h = 0;
-          if (B().r) B().r->Images().Size(img, w, h);
+          if (B().images) B().images->Size(img, w, h);
           cmd.src = {c.uv.x * w, (1 - c.uv.y - c.uv.height) * h, c.uv.width * w, c.uv.height * h};
         }
         if (c.fillMethod == 0 || c.fillMethod == 1) {
@@ -142,11 +143,32 @@ void UIRenderBridge::Convert(const UIDrawList& in, render::DrawList& out) {
 }
 
 void UIRenderBridge::Attach(render::Renderer* r) {
+  // Pictures looked up since Prepare stay valid when the renderer shares the prepared store.
+  const bool sameStore = r && B().images && B().images == r->ImageStorePtr();
+  if (!sameStore) Prepare(r ? r->ImageStorePtr() : nullptr);
   B().r = r;
-  B().pictures.clear();
-  B().missing.clear();
   if (!r) return;
   r->AutoFit(false);
+  UICanvasRuntime::SetDrawSink([](const UIDrawList& list) {
+    render::Renderer* rr = B().r;
+    if (!rr) return;
+    int w = 0, h = 0;
+    rr->WindowSize(w, h);
+    // The canvas fills the window at the canvas scaler's scale (the canvas takes the window's aspect).
+    rr->SetView(render::ViewTransform::Fit(w, h, list.width, list.height));
+    Convert(list, B().list);
+    rr->Render(B().list);
+    rr->Present();
+  });
+}
+
+void UIRenderBridge::Prepare(std::shared_ptr<render::ImageStore> images) {
+  B().r = nullptr;
+  B().images = std::move(images);
+  B().pictures.clear();
+  B().missing.clear();
+  UICanvasRuntime::SetDrawSink(nullptr);
+  if (!B().images) return;
   if (render::Fonts::Shared().Ready()) {
     SetTextLayoutFunction([](const std::string& text, const TextStyle& st, float maxWidth) {
       render::TextLayout l = render::Fonts::Shared().Layout(text, Style(st), maxWidth);
@@ -163,19 +185,8 @@ void UIRenderBridge::Attach(render::Renderer* r) {
   SetPictureSizeFunction([](const std::string& path) {
     render::ImageHandle h = Picture(path);
     int w = 0, hh = 0;
-    if (h && B().r) B().r->Images().Size(h, w, hh);
+    if (h && B().images) B().images->Size(h, w, hh);
     return Vec2{static_cast<float>(w), static_cast<float>(hh)};
-  });
-  UICanvasRuntime::SetDrawSink([](const UIDrawList& list) {
-    render::Renderer* rr = B().r;
-    if (!rr) return;
-    int w = 0, h = 0;
-    rr->WindowSize(w, h);
-    // The canvas fills the window at the canvas scaler's scale (the canvas takes the window's aspect).
-    rr->SetView(render::ViewTransform::Fit(w, h, list.width, list.height));
-    Convert(list, B().list);
-    rr->Render(B().list);
-    rr->Present();
   });
 }
 
@@ -184,6 +195,7 @@ void UIRenderBridge::Detach() {
   SetTextLayoutFunction(nullptr);
   SetPictureSizeFunction(nullptr);
   B().r = nullptr;
+  B().images.reset();
   B().pictures.clear();
   B().missing.clear();
 }

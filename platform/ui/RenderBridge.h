@@ -3,6 +3,7 @@
 // onto the renderer's design canvas) and rendered.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -15,6 +16,10 @@ class UIRenderBridge {
  public:
   // Installs the text, picture and draw-sink hooks for r (which must outlive Detach).
   static void Attach(render::Renderer* r);
+  // Installs the text and picture hooks before there is a renderer (scenes are built while the window
+  // opens). Pictures go to `images`, which must be the store the renderer is then created with; frames
+  // are drawn once Attach gives the renderer.
+  static void Prepare(std::shared_ptr<render::ImageStore> images);
   static void Detach();
   static render::Renderer* renderer();
   // Converts a canvas draw list into renderer commands (design pixels: origin top-left, y down).
