@@ -360,7 +360,7 @@ void Renderer::Core::Text(const TextCmd& c) {
     ++stats.textCacheHits;
   } else {
     CachedTexture entry;
-    TextStyle style{c.size, c.bold, c.italic, c.lineSpacing};
+    TextStyle style{c.size, c.bold, c.italic, c.lineSpacing, s};
     TextLayout lay = fonts->Layout(c.text, style, wrapW);
     auto* face = static_cast<TTF_Font*>(fonts->Face(px, c.bold, c.italic));
     if (face && !lay.lines.empty()) {

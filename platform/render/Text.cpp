@@ -92,6 +92,7 @@ bool CanBreakBefore(const std::vector<char32_t>& cps, size_t i) {
 }
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int FacePixels(const TextStyle& s) { return PixelSize(s.size * (s.pixelScale > 0 ? s.pixelScale : 1)); }
 
 }  // namespace
 
@@ -269,24 +270,24 @@ void* Fonts::Face(int pixelSize, bool bold, bool italic) {
 }
 
 float Fonts::LineWidth(const std::string& text, const TextStyle& style) {
-  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
   if (!f || text.empty()) return 0;
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w) * style.size / PixelSize(style.size);
+  return static_cast<float>(w) * style.size / FacePixels(style);
 }
 
 float Fonts::LineHeight(const TextStyle& style) {
-  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
   if (!f) return 0;
-  return static_cast<float>(TTF_FontLineSkip(f)) * style.size / PixelSize(style.size) * style.lineSpacing;
+  return static_cast<float>(TTF_FontLineSkip(f)) * style.size / FacePixels(style) * style.lineSpacing;
 }
 
 TextLayout Fonts::Layout(const std::string& text, const TextStyle& style, float wrapWidth) {
   TextLayout out;
-  auto* f = static_cast<TTF_Font*>(Face(PixelSize(style.size), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
   if (!f || text.empty()) return out;
-  const float k = style.size / PixelSize(style.size);  // face pixels -> design pixels
+  const float k = style.size / FacePixels(style);  // face pixels -> design pixels
   out.lineHeight = static_cast<float>(TTF_FontLineSkip(f)) * k * style.lineSpacing;
 
   auto width = [&](const std::string& s) {

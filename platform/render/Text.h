@@ -14,6 +14,9 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   float lineSpacing = 1;
+  // Output pixels per design pixel. Texts are measured with the face they are drawn with (size × scale
+  // pixels), so measuring and drawing agree and one face per drawn size serves both.
+  float pixelScale = 1;
 };
 
 struct TextLine {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/render/Text.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 
 namespace plat {
 
@@ -32,6 +33,7 @@ render::TextStyle Style(const TextStyle& s) {
   t.size = s.fontSize;
   t.bold = s.bold;
   t.lineSpacing = s.lineSpacing;
+  t.pixelScale = Screen::scaleFactor();  // the scale the canvas is drawn at
   return t;
 }
 }  // namespace
