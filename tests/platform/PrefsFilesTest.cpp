@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -45,6 +47,24 @@ TEST_F(PrefsFilesTest, ValuesSurviveAReloadAndTypesDoNotMix) {
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Reload();
   EXPECT_FALSE(PlayerPrefs::HasKey("s"));
+}
+
+TEST_F(PrefsFilesTest, OnlyChangesAreWritten) {
+  // Every write replaces the file by a new one, so the file's inode tells whether a write happened.
+  struct stat st {};
+  auto id = [&] { return ::stat((dir / "prefs.json").c_str(), &st) == 0 ? static_cast<long>(st.st_ino) : -1L; };
+  PlayerPrefs::SetInt("k", 1);
+  long first = id();
+  ASSERT_NE(first, -1);
+  PlayerPrefs::SetInt("k", 1);
+  EXPECT_EQ(id(), first) << "the same value again is no write";
+  PlayerPrefs::SetFloat("k", 1.0f);
+  EXPECT_NE(id(), first) << "another type is a change";
+  long second = id();
+  PlayerPrefs::SetFloat("k", 2.0f);
+  EXPECT_NE(id(), second);
+  PlayerPrefs::Reload();
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("k"), 2.0f);
 }
 
 TEST_F(PrefsFilesTest, CorruptPreferenceFileReadsAsEmptyAndIsRepaired) {

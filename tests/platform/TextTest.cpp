@@ -84,6 +84,12 @@ TEST_F(TextTest, MeasuresScaleWithSize) {
   EXPECT_FLOAT_EQ(l.width, two);
   EXPECT_FLOAT_EQ(l.height, 2 * fonts.LineHeight(s));
   EXPECT_EQ(fonts.Layout("", s).lines.size(), 0u);
+
+  // Measured with the face of the drawn size, widths stay in design pixels.
+  TextStyle half{40, false, false, 1, 0.5f};
+  EXPECT_NEAR(fonts.LineWidth("8888 数独", half), fonts.LineWidth("8888 数独", s), 6);
+  EXPECT_NEAR(fonts.LineHeight(half), fonts.LineHeight(s), 3);
+  EXPECT_EQ(fonts.Face(20, false, false), fonts.Face(20, false, false));
 }
 
 TEST_F(TextTest, WrapsAtSpacesBetweenIdeographsAndInsideOverlongWords) {
