@@ -90,6 +90,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
   if (images) w->core_->images = std::move(images);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("video start failed: ") + SDL_GetError());
   w->impl_->videoInit = true;
+  // Without a display SDL quietly picks a driver that shows nothing; a player would see a game that never
+  // appears. Those drivers are taken only when asked for by name.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") &&
+      !SDL_getenv("SDL_VIDEODRIVER"))
+    return fail("no display to open a window on (DISPLAY and WAYLAND_DISPLAY reach no server)");
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (cfg.resizable ? SDL_WINDOW_RESIZABLE : 0);
   w->impl_->window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                       std::max(1, cfg.width), std::max(1, cfg.height), flags);
