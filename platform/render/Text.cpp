@@ -283,6 +283,15 @@ float Fonts::LineHeight(const TextStyle& style) {
   return static_cast<float>(TTF_FontLineSkip(f)) * style.size / FacePixels(style) * style.lineSpacing;
 }
 
+void Fonts::Warm(const std::string& text, const TextStyle& style, float wrapWidth) {
+  TextLayout lay = Layout(text, style, wrapWidth);
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
+  if (!f) return;
+  for (const TextLine& line : lay.lines)
+    if (!line.text.empty())
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.text.c_str(), SDL_Color{0, 0, 0, 255})) SDL_FreeSurface(s);
+}
+
 TextLayout Fonts::Layout(const std::string& text, const TextStyle& style, float wrapWidth) {
   TextLayout out;
   auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));

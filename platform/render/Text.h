@@ -65,6 +65,10 @@ class Fonts {
   // (，。！？ and the like) never starts a line.
   TextLayout Layout(const std::string& text, const TextStyle& style, float wrapWidth = 0);
 
+  // Lays out and rasterises a text once, as drawing it would, and drops the result: the faces and glyphs it
+  // needs are then cached. For idle moments before the first frame (the window opening).
+  void Warm(const std::string& text, const TextStyle& style, float wrapWidth);
+
   // For the backends: the font object (TTF_Font*) for an integer pixel size and style; null without a font.
   void* Face(int pixelSize, bool bold, bool italic);
 

@@ -273,6 +273,8 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   StartupMark("start scene built");
 
   if (opening.valid()) {
+    // Still waiting for the window: rasterise the start screen's texts meanwhile, so its first frame is quicker.
+    if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) UIRenderBridge::WarmUp();
     auto [w, err] = opening.get();
     if (!w) {
       std::fprintf(stderr, "puzzlegame: cannot open a window: %s (try --headless)\n", err.c_str());

@@ -192,6 +192,19 @@ void UIRenderBridge::Prepare(std::shared_ptr<render::ImageStore> images) {
   });
 }
 
+void UIRenderBridge::WarmUp() {
+  if (!render::Fonts::Shared().Ready()) return;
+  UIDrawList list;
+  UICanvasRuntime::BuildDrawList(list);
+  render::DrawList out;
+  Convert(list, out);
+  const float scale = Screen::scaleFactor();  // what the window will be drawn at
+  for (const render::DrawCmd& cmd : out.Commands())
+    if (const auto* t = std::get_if<render::TextCmd>(&cmd); t && t->color.a > 0 && !t->text.empty())
+      render::Fonts::Shared().Warm(t->text, {t->size, t->bold, t->italic, t->lineSpacing, scale},
+                                   t->wrap ? t->rect.w : 0);
+}
+
 void UIRenderBridge::Detach() {
   UICanvasRuntime::SetDrawSink(nullptr);
   SetTextLayoutFunction(nullptr);

@@ -21,6 +21,9 @@ class UIRenderBridge {
   // are drawn once Attach gives the renderer.
   static void Prepare(std::shared_ptr<render::ImageStore> images);
   static void Detach();
+  // Lays out the scene as the next frame will and rasterises its texts once, so the faces and glyphs are
+  // cached; draws nothing. For the wait while a window opens.
+  static void WarmUp();
   static render::Renderer* renderer();
   // Converts a canvas draw list into renderer commands (design pixels: origin top-left, y down).
   static void Convert(const UIDrawList& in, render::DrawList& out);

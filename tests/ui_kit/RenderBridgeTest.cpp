@@ -38,6 +38,9 @@ TEST_F(RenderBridgeTest, SceneBuiltBeforeTheRendererIsDrawnOnceAttached) {
   GameObject* canvas = MakeCanvas();
   GameObject* pic = Node("pic", canvas, {0, 0}, {400, 400});
   pic->AddComponent<Image>()->sprite = "sprites/sudoku/heart";
+  GameObject* label = Node("label", canvas, {0, -400}, {800, 120});
+  label->AddComponent<Text>()->text("数独 Sudoku");
+  UIRenderBridge::WarmUp();  // what the game does while the window opens
   Frame();  // no renderer yet: nothing to draw on, and nothing breaks
 
   render::HeadlessRenderer r({540, 960}, store);
