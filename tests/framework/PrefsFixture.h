@@ -6,10 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "framework/LanguageChecker.h"
 #include "framework/LanguageManager.h"
@@ -19,41 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Log.h"
-
-// The log lines written during a test, echo muted. Its own class (not a shared capture header) because
-// suites in different folders each define a LogCapture of their own.
-class PrefsLogLines {
- public:
-  PrefsLogLines() {
-    plat::Debug::SetEcho(false);
-    token_ = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
-      std::lock_guard lk(mu_);
-      lines_.emplace_back(t, m);
-    });
-  }
-  ~PrefsLogLines() { plat::Debug::RemoveListener(token_); }
-  PrefsLogLines(const PrefsLogLines&) = delete;
-  PrefsLogLines& operator=(const PrefsLogLines&) = delete;
-
-  std::vector<std::string> Of(plat::LogType type) const {
-    std::lock_guard lk(mu_);
-    std::vector<std::string> out;
-    for (const auto& [t, m] : lines_)
-      if (t == type) out.push_back(m);
-    return out;
-  }
-  std::vector<std::string> Errors() const { return Of(plat::LogType::Error); }
-  bool Has(plat::LogType type, const std::string& part) const {
-    for (const std::string& m : Of(type))
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::pair<plat::LogType, std::string>> lines_;
-  int token_ = 0;
-};
+#include "tests/utils/LogCapture.h"
 
 class PrefsFixture : public ::testing::Test {
  protected:
@@ -114,7 +77,7 @@ class PrefsFixture : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
   }
 
-  PrefsLogLines log;
+  LogCapture log;
   std::filesystem::path root, data, res;
   std::string oldData, oldRes;
 };

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <mutex>
-#include <vector>
 
 #include "platform/LazyLibrary.h"
 #include "platform/Log.h"
+#include "tests/utils/LogCapture.h"
 
 extern "C" double plat_lazy_test_absent_function(double);  // declared only: never defined anywhere
 
@@ -19,26 +18,6 @@ PLAT_LAZY_API(MathApi, "libm.so.6", MATH_OK)
 PLAT_LAZY_API(MathMissingApi, "libm.so.6", MATH_MISSING)
 PLAT_LAZY_API(AbsentLibraryApi, "libplat-no-such-library.so.9", MATH_OK)
 
-struct Warnings {
-  std::mutex mu;
-  std::vector<std::string> lines;
-  int token;
-  Warnings() {
-    plat::Debug::SetEcho(false);
-    token = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
-      std::lock_guard lk(mu);
-      if (t == plat::LogType::Warning) lines.push_back(m);
-    });
-  }
-  ~Warnings() { plat::Debug::RemoveListener(token); }
-  bool Any(const std::string& part) {
-    std::lock_guard lk(mu);
-    for (auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
-
 TEST(LazyLibrary, TableFilledFromAPresentLibrary) {
   const MathApi* m = MathApi::Get();
   ASSERT_NE(m, nullptr);
@@ -48,11 +27,11 @@ TEST(LazyLibrary, TableFilledFromAPresentLibrary) {
 }
 
 TEST(LazyLibrary, MissingLibraryOrSymbolLeavesNoTable) {
-  Warnings w;
+  LogCapture log;
   EXPECT_EQ(AbsentLibraryApi::Get(), nullptr);
-  EXPECT_TRUE(w.Any("libplat-no-such-library.so.9 could not be loaded"));
+  EXPECT_TRUE(log.Has(plat::LogType::Warning, "libplat-no-such-library.so.9 could not be loaded"));
   EXPECT_EQ(MathMissingApi::Get(), nullptr);
-  EXPECT_TRUE(w.Any("lacks plat_lazy_test_absent_function"));
+  EXPECT_TRUE(log.Has(plat::LogType::Warning, "lacks plat_lazy_test_absent_function"));
 
   plat::LazyLibrary lib("libplat-no-such-library.so.9");
   EXPECT_FALSE(lib.Open());

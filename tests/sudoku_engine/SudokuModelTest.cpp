@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCp.h"
@@ -53,7 +53,7 @@ TEST(SudokuModel, ParseRecords) {
   EXPECT_EQ(Sudoku::Parse(json()), nullptr);
   EXPECT_EQ(Sudoku::Parse(json::array()), nullptr);
   EXPECT_EQ(Sudoku::Parse(json{{"content", 1234}}), nullptr);
-  EXPECT_EQ(log.Size(), 0u);  // rejected records are dropped quietly
+  EXPECT_EQ(log.Count(), 0u);  // rejected records are dropped quietly
 
   // Non-digits read as 0; given pieces that do not parse (an empty one too) read as 0.
   auto s = Parse("12a4", "3||5");

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "tests/twentyfour/LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "twentyfour/FenShuMgr.h"
 #include "utils/ObjectPoolManager.h"
 
@@ -72,8 +72,8 @@ TEST(FenShuMgr, OutOfRangeResultIsZeroAndLogged) {
   FenShu ret{1, 2, 3};
   FenShuMgr::inst().mul(FenShu{65536, 0, 0}, FenShu{65536, 0, 0}, ret);
   ExpectFields(ret, 0, 0, 0, "2^32");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].first, plat::LogType::Error);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].first, plat::LogType::Error);
   FenShuMgr::inst().sub(FenShu{INT_MIN, 0, 0}, FenShu{1, 0, 0}, ret);
   ExpectFields(ret, 0, 0, 0, "INT_MIN - 1");
 }
@@ -165,9 +165,9 @@ TEST(FenShuMgr, ScratchNumbersAndDebugLine) {
 
   LogCapture log;
   m.DebugFS(FenShu{1, 3, 4});
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].first, plat::LogType::Error);
-  EXPECT_EQ(log.lines[0].second, "1|3/4");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].first, plat::LogType::Error);
+  EXPECT_EQ(log.Lines()[0].second, "1|3/4");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "tests/twentyfour/LogCapture.h"
+#include "tests/utils/LogCapture.h"
 #include "twentyfour/TwentyFourMgr.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST(TwentyFourMgr, FirstSolutionTexts) {
     EXPECT_TRUE(TwentyFourMgr::inst().Try24(c.hand[0], c.hand[1], c.hand[2], c.hand[3], expr));
     EXPECT_EQ(expr, c.text);
   }
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(TwentyFourMgr, UnsolvableHandsGiveErrorAndLogTheHand) {
@@ -120,9 +120,9 @@ TEST(TwentyFourMgr, UnsolvableHandsGiveErrorAndLogTheHand) {
     std::string expr = "stale";
     EXPECT_FALSE(TwentyFourMgr::inst().Try24(c.hand[0], c.hand[1], c.hand[2], c.hand[3], expr));
     EXPECT_EQ(expr, "error");
-    ASSERT_EQ(log.lines.size(), 2u) << c.logged;
-    EXPECT_EQ(log.lines[0], std::make_pair(plat::LogType::Warning, std::string(c.logged)));
-    EXPECT_EQ(log.lines[1], std::make_pair(plat::LogType::Warning, std::string("error")));
+    ASSERT_EQ(log.Lines().size(), 2u) << c.logged;
+    EXPECT_EQ(log.Lines()[0], std::make_pair(plat::LogType::Warning, std::string(c.logged)));
+    EXPECT_EQ(log.Lines()[1], std::make_pair(plat::LogType::Warning, std::string("error")));
   }
 }
 
@@ -202,15 +202,15 @@ TEST(TwentyFourMgr, DealsOnlySolvableHandsInRange) {
   plat::Random::Seed(2024);
   std::vector<std::vector<int>> first;
   for (int k = 0; k < 300; ++k) {
-    log.lines.clear();
+    log.Clear();
     TwentyFourData qd = mgr.GetNewRandomLvl();
     ASSERT_EQ(qd.nums.size(), 4u);
     for (int v : qd.nums) ASSERT_TRUE(v >= 1 && v <= 10) << v;
     std::string expr;
     ASSERT_TRUE(mgr.Try24(qd.nums[0], qd.nums[1], qd.nums[2], qd.nums[3], expr));
     // The accepted deal's text is the last error line; rejected draws log their hand and "error" before it.
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), std::make_pair(plat::LogType::Error, expr));
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(), std::make_pair(plat::LogType::Error, expr));
     if (k < 20) first.push_back(qd.nums);
   }
   plat::Random::Seed(2024);
@@ -240,7 +240,7 @@ TEST(TwentyFourMgr, OperatorTextsAndShortRecords) {
   TwentyFourData qd;
   qd.nums = {1, 2, 3, 4};
   EXPECT_TRUE(mgr.isRightQd(qd));
-  EXPECT_EQ(log.lines.back(), std::make_pair(plat::LogType::Error, std::string("(((1+2)+3))*(4)")));
+  EXPECT_EQ(log.Lines().back(), std::make_pair(plat::LogType::Error, std::string("(((1+2)+3))*(4)")));
 }
 
 }  // namespace

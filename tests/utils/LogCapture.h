@@ -33,9 +33,20 @@ class LogCapture {
       if (m.find(part) != std::string::npos) return true;
     return false;
   }
+  // Every line so far, in order, with its type.
+  std::vector<std::pair<plat::LogType, std::string>> Lines() const {
+    std::lock_guard lk(mu_);
+    return lines_;
+  }
   size_t Count() const {
     std::lock_guard lk(mu_);
     return lines_.size();
+  }
+  // How many lines of this type read exactly `message`.
+  int Count(const std::string& message, plat::LogType type) const {
+    int n = 0;
+    for (const std::string& m : Of(type)) n += m == message;
+    return n;
   }
   void Clear() {
     std::lock_guard lk(mu_);
