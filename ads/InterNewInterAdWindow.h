@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/InterpolateNewView.h"
-#include "ui/Window.h"
+#include "ui/windows/Window.h"
 
 class InterNewInterAdWindow : public Window, public InterpolateNewView {
   PLAT_COMPONENT(InterNewInterAdWindow)

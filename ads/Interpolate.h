@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/JsonData.h"
-#include "framework/StaticListTable.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/JsonData.h"
+#include "framework/data/StaticListTable.h"
+#include "framework/data/UtilsJson.h"
 
 struct Interpolate {
   int32_t id = 0;       // names the app's animation frames ("Sprite/<id>/0")

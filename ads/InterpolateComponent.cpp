@@ -1,8 +1,8 @@
 #include "ads/InterpolateComponent.h"
 
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/DeviceServices.h"
-#include "ui/UtilsUGUI.h"
+#include "ui/helpers/UtilsUGUI.h"
 
 PLAT_REGISTER_COMPONENT(InterpolateComponent);
 

@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Template.h"
-#include "ui/OrvSpriteAnimation.h"
+#include "ui/animation/OrvSpriteAnimation.h"
 
 class InterpolateComponent : public plat::Component {
   PLAT_COMPONENT(InterpolateComponent)

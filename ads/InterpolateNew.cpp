@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "framework/UtilsJson.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/Log.h"
 
 namespace Orv::Extends {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonData.h"
-#include "framework/StaticListTable.h"
+#include "framework/data/JsonData.h"
+#include "framework/data/StaticListTable.h"
 
 namespace Orv::Extends {
 

@@ -1,6 +1,6 @@
 #include "ads/InterpolateNewBanner.h"
 
-#include "framework/EventDispatcher.h"
+#include "framework/events/EventDispatcher.h"
 
 PLAT_REGISTER_COMPONENT(InterpolateNewBanner);
 

@@ -5,11 +5,11 @@
 #include "ads/InterpolateNewView.h"
 #include "ads/InterpolatePictures.h"
 #include "ads/StoreLinks.h"
-#include "framework/EventBroader.h"
-#include "framework/LanguageManager.h"
+#include "framework/events/EventBroader.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
-#include "ui/UtilsUGUI.h"
+#include "ui/helpers/UtilsUGUI.h"
 
 using AP = InterpolateNewMgr::AndroidPlatform;
 

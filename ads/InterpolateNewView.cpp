@@ -2,10 +2,10 @@
 
 #include "ads/InterpolateNewComponent.h"
 #include "ads/InterpolatePictures.h"
-#include "framework/EventBroader.h"
-#include "framework/LanguageManager.h"
+#include "framework/events/EventBroader.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/Random.h"
-#include "ui/UtilsUGUI.h"
+#include "ui/helpers/UtilsUGUI.h"
 
 namespace {
 bool ChineseColumns() {

@@ -3,7 +3,7 @@
 #include "ads/AdsWrap.h"
 #include "ads/InterNewInterAdWindow.h"
 #include "ads/InterpolateNewBanner.h"
-#include "framework/EventDispatcher.h"
+#include "framework/events/EventDispatcher.h"
 #include "platform/Engine.h"
 #include "platform/net/NetSettings.h"
 #include "utils/UtilsEvent.h"

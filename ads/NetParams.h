@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/JsonData.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/JsonData.h"
+#include "framework/data/UtilsJson.h"
 
 struct NetParams {
   int32_t id = 0;            // application number the row applies to

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/NetParams.h"
-#include "framework/StaticListTable.h"
+#include "framework/data/StaticListTable.h"
 
 class NetParamsList : public StaticListTable<NetParamsList, NetParams> {
  public:

@@ -1,7 +1,7 @@
 #include "ads/StoreLinks.h"
 
 #include "ads/ShareHelper.h"
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
 

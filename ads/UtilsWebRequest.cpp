@@ -1,6 +1,6 @@
 #include "ads/UtilsWebRequest.h"
 
-#include "framework/MyRoutineRunner.h"
+#include "framework/core/MyRoutineRunner.h"
 
 using plat::net::WebRequest;
 

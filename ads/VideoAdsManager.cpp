@@ -1,6 +1,6 @@
 #include "ads/VideoAdsManager.h"
 
-#include "framework/UtilsTableData.h"
+#include "framework/data/UtilsTableData.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 

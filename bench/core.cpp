@@ -1,7 +1,7 @@
 // Frame driver and object pool costs.
 #include <benchmark/benchmark.h>
 
-#include "framework/GameElement.h"
+#include "framework/core/GameElement.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "utils/ObjectPoolManager.h"

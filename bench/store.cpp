@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/FromJson.h"
+#include "framework/data/FromJson.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/UtilsJson.h"
 #include "sudoku/engine/SudokuCp.h"
 #include "sudoku/engine/SudokuManager.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "framework/FromJson.h"
+#include "framework/data/FromJson.h"
 #include "platform/PlayerPrefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "framework/FromJson.h"
+#include "framework/data/FromJson.h"
 #include "sudoku/play/SudokuCustomData.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/UtilsJson.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuExtends.h"
 

@@ -1,7 +1,7 @@
 // Fuzzes the member reads on arbitrary JSON: every reader applied to every member of every object and to every
 // element, down to a depth bound, plus the list readers on the raw text.
 #include "FuzzSupport.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/UtilsJson.h"
 
 namespace {
 void Visit(const JsonData& node, int depth) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/AssetsManager.h"
-#include "framework/LanguageManager.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/AssetsManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/Log.h"
 #include "utils/UtilsArray.h"
 #include "utils/UtilsString.h"

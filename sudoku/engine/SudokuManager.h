@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonData.h"
+#include "framework/data/JsonData.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCp.h"
 #include "utils/SingerObject.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "framework/GameElement.h"
+#include "framework/core/GameElement.h"
 
 class CutDown2 : public GameElement {
   PLAT_COMPONENT(CutDown2)

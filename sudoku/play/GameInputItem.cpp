@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/CloneRefs.h"
+#include "ui/helpers/CloneRefs.h"
 
 void GameInputItem::OnDisplay(const std::any& d) {
   ListItem::OnDisplay(d);

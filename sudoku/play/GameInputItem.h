@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
-#include "ui/ListView.h"
+#include "ui/lists/ListView.h"
 
 class GameInputItem : public ListItem {
   PLAT_COMPONENT(GameInputItem)

@@ -1,8 +1,8 @@
 #include "sudoku/play/GameScreenLink.h"
 
 #include "sudoku/play/SudokuWindow.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowTransform.h"
 
 namespace game_screen {
 

@@ -1,6 +1,6 @@
 #include "sudoku/play/GuidePanel.h"
 
-#include "sudoku/play/UIBind.h"
+#include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(GuidePanel);
 

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "ui/OrvButton.h"
-#include "ui/OrvGridCenterOnChildOther.h"
-#include "ui/OrvSmallWidgets.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/lists/OrvGridCenterOnChildOther.h"
+#include "ui/animation/OrvSmallWidgets.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 
 class GuidePanelAutoProduce : public Window {
   PLAT_COMPONENT(GuidePanelAutoProduce)

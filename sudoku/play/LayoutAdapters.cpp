@@ -1,7 +1,7 @@
 #include "sudoku/play/LayoutAdapters.h"
 
-#include "ui/CloneRefs.h"
-#include "ui/UtilsUI.h"
+#include "ui/helpers/CloneRefs.h"
+#include "ui/helpers/UtilsUI.h"
 
 PLAT_REGISTER_COMPONENT(UITopAdapter);
 PLAT_REGISTER_COMPONENT(UIBottomAdapter);

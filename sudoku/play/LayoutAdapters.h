@@ -4,7 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
-#include "ui/UIAdapterOther.h"
+#include "ui/animation/UIAdapterOther.h"
 
 // Height of a top bar: normalHeight on a normal screen, adpateHeight on a narrow one.
 class UITopAdapter : public UITopAdapterOther {

@@ -1,7 +1,7 @@
 #include "sudoku/play/LoseWindow.h"
 
 #include "ads/AdsWrap.h"
-#include "sudoku/play/UIBind.h"
+#include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(LoseWindow);
 PLAT_REGISTER_COMPONENT(LoseVideoWindow);

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "platform/ui/Graphic.h"
-#include "ui/OrvButton.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 
 class LoseWindowAutoProduce : public Window {
   PLAT_COMPONENT(LoseWindowAutoProduce)

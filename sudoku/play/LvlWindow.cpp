@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/engine/SudokuRecords.h"
 #include "sudoku/play/MainSceneWindow.h"
-#include "sudoku/play/UIBind.h"
-#include "ui/CloneRefs.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/UIBind.h"
+#include "ui/helpers/CloneRefs.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/windows/WindowTransform.h"
 #include "utils/UtilsTime.h"
 
 PLAT_REGISTER_COMPONENT(BigCpListItem);

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ColorList.h"
+#include "framework/settings/ColorList.h"
 #include "platform/ui/Graphic.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCp.h"
-#include "ui/ListView.h"
-#include "ui/OrvButton.h"
-#include "ui/Window.h"
+#include "ui/lists/ListView.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/windows/Window.h"
 
 // One chapter in the chapter list.
 class BigCpListItem : public ListItem {

@@ -1,7 +1,7 @@
 #include "sudoku/play/MainSceneWindow.h"
 
-#include "framework/LanguageManager.h"
-#include "framework/NightModeMgr.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/settings/NightModeMgr.h"
 #include "platform/Application.h"
 #include "sudoku/play/GameScreenLink.h"
 #include "sudoku/play/LvlWindow.h"
@@ -12,9 +12,9 @@
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuEntry.h"
-#include "sudoku/play/UIBind.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/UIBind.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(MainSceneWindow);
 

@@ -6,8 +6,8 @@
 
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/play/SudokuGameData.h"
-#include "ui/OrvButton.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/windows/Window.h"
 
 class MainSceneWindowAutoProduce : public Window {
   PLAT_COMPONENT(MainSceneWindowAutoProduce)

@@ -1,10 +1,10 @@
 #include "sudoku/play/MoreGameWindow.h"
 
 #include "sudoku/play/SettingPanel.h"
-#include "sudoku/play/UIBind.h"
-#include "ui/CloneRefs.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/UIBind.h"
+#include "ui/helpers/CloneRefs.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(MoreGameItem);
 PLAT_REGISTER_COMPONENT(MoreGameWindow);

@@ -4,9 +4,9 @@
 
 #include "platform/ui/Graphic.h"
 #include "sudoku/play/MenuHooks.h"
-#include "ui/ListView.h"
-#include "ui/OrvButton.h"
-#include "ui/Window.h"
+#include "ui/lists/ListView.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/windows/Window.h"
 
 // One app of the list.
 class MoreGameItem : public ListItem {

@@ -1,7 +1,7 @@
 #include "sudoku/play/OverWindow.h"
 
 #include "sudoku/play/SudokuEntry.h"
-#include "sudoku/play/UIBind.h"
+#include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(OverWindow);
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
-#include "ui/OrvButton.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 
 class OverWindowAutoProduce : public Window {
   PLAT_COMPONENT(OverWindowAutoProduce)

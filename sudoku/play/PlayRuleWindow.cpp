@@ -3,8 +3,8 @@
 #include "ads/AdsWrap.h"
 #include "sudoku/play/GameScreenLink.h"
 #include "sudoku/play/GuidePanel.h"
-#include "sudoku/play/UIBind.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/UIBind.h"
+#include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(PlayRuleWindow);
 

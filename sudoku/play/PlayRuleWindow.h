@@ -1,10 +1,10 @@
 // The Sudoku rules page: a few short pages for a new player, slid in from the side over the menu or the game.
 #pragma once
 
-#include "ui/OrvButton.h"
-#include "ui/OrvGridCenterOnChildOther.h"
-#include "ui/OrvSmallWidgets.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/lists/OrvGridCenterOnChildOther.h"
+#include "ui/animation/OrvSmallWidgets.h"
+#include "ui/windows/Window.h"
 
 class PlayRuleWindowAutoProduce : public Window {
   PLAT_COMPONENT(PlayRuleWindowAutoProduce)

@@ -4,16 +4,16 @@
 #include <cctype>
 #include <cstdio>
 
-#include "framework/LanguageManager.h"
-#include "framework/ShakeManager.h"
-#include "framework/SoundManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/settings/ShakeManager.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
 #include "sudoku/play/MoreGameWindow.h"
-#include "sudoku/play/UIBind.h"
-#include "ui/CloneRefs.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/UIBind.h"
+#include "ui/helpers/CloneRefs.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(SettingPanel);
 

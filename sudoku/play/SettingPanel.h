@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/LanguageType.h"
+#include "framework/language/LanguageType.h"
 #include "platform/ui/Dropdown.h"
-#include "ui/OrvButton.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 
 class SettingPanel : public Window {
   PLAT_COMPONENT(SettingPanel)

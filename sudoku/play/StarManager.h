@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/OrvButton.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 #include "utils/SingerObject.h"
 
 class StarUI;

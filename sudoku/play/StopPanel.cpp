@@ -2,7 +2,7 @@
 
 #include "ads/AdsWrap.h"
 #include "sudoku/play/MoreGameWindow.h"
-#include "sudoku/play/UIBind.h"
+#include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(StopPanel);
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "ui/OrvButton.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/Window.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/windows/Window.h"
 
 class StopPanelAutoProduce : public Window {
   PLAT_COMPONENT(StopPanelAutoProduce)

@@ -1,7 +1,7 @@
 #include "sudoku/play/SudokuCustomData.h"
 
-#include "framework/FromJson.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/Log.h"
 #include "sudoku/play/SudokuUserDataStore.h"
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <ctime>
 
-#include "framework/FromJson.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuFactor.h"

@@ -1,6 +1,6 @@
 #include "sudoku/play/SudokuEleFlashComponent.h"
 
-#include "ui/CloneRefs.h"
+#include "ui/helpers/CloneRefs.h"
 
 namespace {
 constexpr const char* kShow = "flashShow";

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/EventBroader.h"
-#include "framework/NightModeMgr.h"
+#include "framework/events/EventBroader.h"
+#include "framework/settings/NightModeMgr.h"
 #include "sudoku/play/SudokuEleFlashComponent.h"
 #include "sudoku/play/UserInfoSudoku.h"
-#include "ui/CloneRefs.h"
+#include "ui/helpers/CloneRefs.h"
 
 namespace {
 constexpr const char* kErrorOff = "errorOff";

@@ -9,7 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "sudoku/engine/SudokuElement.h"
-#include "ui/ListView.h"
+#include "ui/lists/ListView.h"
 
 class SudokuEleFlashComponent;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "framework/FromJson.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/data/UtilsJson.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/play/SudokuSaveGrid.h"
 #include "sudoku/play/SudokuUserDataStore.h"

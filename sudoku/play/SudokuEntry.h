@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "framework/EventTable.h"
+#include "framework/events/EventTable.h"
 #include "sudoku/play/SudokuToolLife.h"
 #include "sudoku/play/UserInfoSudoku.h"
-#include "ui/ProjectEntry.h"
+#include "ui/windows/ProjectEntry.h"
 
 class SudokuEntry : public ProjectEntry {
   PLAT_COMPONENT(SudokuEntry)

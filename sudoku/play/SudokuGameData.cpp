@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuSaveGrid.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/UtilsJson.h"
+#include "framework/data/UtilsJson.h"
 #include "sudoku/engine/Sudoku.h"
 
 SudokuGrid SudokuSaveGrid::ReadDigits(const JsonData& doc, const std::string& key) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "framework/JsonData.h"
+#include "framework/data/JsonData.h"
 #include "sudoku/engine/SudokuExtends.h"
 
 class SudokuSaveGrid {

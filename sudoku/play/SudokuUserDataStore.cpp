@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/FromJson.h"
-#include "framework/SettingManager.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/settings/SettingManager.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "utils/UtilsString.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonData.h"
+#include "framework/data/JsonData.h"
 #include "sudoku/engine/SudokuRecords.h"
 
 class SudokuUserDataStore {

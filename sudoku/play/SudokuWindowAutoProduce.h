@@ -3,8 +3,8 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "ui/ListView.h"
-#include "ui/Window.h"
+#include "ui/lists/ListView.h"
+#include "ui/windows/Window.h"
 
 class SudokuWindowAutoProduce : public Window {
   PLAT_COMPONENT(SudokuWindowAutoProduce)

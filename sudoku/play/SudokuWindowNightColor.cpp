@@ -1,7 +1,7 @@
 #include "sudoku/play/SudokuWindowNightColor.h"
 
-#include "framework/EventBroader.h"
-#include "framework/NightModeMgr.h"
+#include "framework/events/EventBroader.h"
+#include "framework/settings/NightModeMgr.h"
 
 void SudokuWindowNightColor::Awake() {
   EventBroader::inst().AddEvent(NightModeMgr::OnSwitchEventKey, this, [this](const std::any&) { Refresh(); });

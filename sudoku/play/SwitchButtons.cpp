@@ -1,10 +1,10 @@
 #include "sudoku/play/SwitchButtons.h"
 
-#include "framework/NightModeMgr.h"
-#include "framework/ShakeManager.h"
-#include "framework/SoundManager.h"
+#include "framework/settings/NightModeMgr.h"
+#include "framework/settings/ShakeManager.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/Engine.h"
-#include "ui/CloneRefs.h"
+#include "ui/helpers/CloneRefs.h"
 
 PLAT_REGISTER_COMPONENT(NightBtn);
 PLAT_REGISTER_COMPONENT(SeBtn);

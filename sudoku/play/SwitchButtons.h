@@ -4,7 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
-#include "ui/OrvButton.h"
+#include "ui/pointer/OrvButton.h"
 
 class SwitchBtnBase : public plat::Component {
   PLAT_COMPONENT(SwitchBtnBase)

@@ -1,6 +1,6 @@
 // The Sudoku player record: the chosen board skin, kept in the preference store.
 #pragma once
-#include "framework/UserInfo.h"
+#include "framework/data/UserInfo.h"
 
 // Index of the cell background sprite set.
 enum class SkinSetting { Blue = 0, Yellow = 1, Colors = 2, PoketmonBall = 3 };

@@ -18,8 +18,8 @@
 #include "ads/InterpolateNewWrap.h"
 #include "ads/InterpolatePictures.h"
 #include "ads/StoreLinks.h"
-#include "framework/EventDispatcher.h"
-#include "framework/LanguageManager.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
@@ -32,8 +32,8 @@
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/Template.h"
 #include "tests/ads/LoopbackHttpServer.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace fs = std::filesystem;
 using testnet::LoopbackHttpServer;

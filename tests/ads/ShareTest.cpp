@@ -9,8 +9,8 @@
 #include "ads/ShareHelper.h"
 #include "ads/SocialManager.h"
 #include "ads/StoreLinks.h"
-#include "framework/AnalyticsManager.h"
-#include "framework/LanguageManager.h"
+#include "framework/core/AnalyticsManager.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
 

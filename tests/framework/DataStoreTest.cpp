@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/FromJson.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/PlayerPrefs.h"
 #include "tests/framework/StoreFixture.h"
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "framework/EventBroader.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventKey.h"
+#include "framework/events/EventBroader.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/events/EventKey.h"
 #include "tests/utils/LogCapture.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <set>
 
-#include "framework/EventBroader.h"
-#include "framework/LanguageChecker.h"
-#include "framework/LanguageManager.h"
-#include "framework/LvlNamesList.h"
-#include "framework/OrvLanguage.h"
-#include "framework/OrvLanguageComponent.h"
-#include "framework/OrvLanguageImage.h"
+#include "framework/events/EventBroader.h"
+#include "framework/language/LanguageChecker.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/data/LvlNamesList.h"
+#include "framework/language/OrvLanguage.h"
+#include "framework/language/OrvLanguageComponent.h"
+#include "framework/language/OrvLanguageImage.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/Files.h"
 #include "platform/Scene.h"

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "framework/LanguageChecker.h"
-#include "framework/LanguageManager.h"
-#include "framework/NightModeMgr.h"
+#include "framework/language/LanguageChecker.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/settings/NightModeMgr.h"
 #include "platform/Application.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/Engine.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "framework/AssetsManager.h"
-#include "framework/CacheManager.h"
-#include "framework/CgDataBase.h"
-#include "framework/StaticListTable.h"
-#include "framework/TableParamSetting.h"
-#include "framework/UtilsTableData.h"
+#include "framework/data/AssetsManager.h"
+#include "framework/data/CacheManager.h"
+#include "framework/data/CgDataBase.h"
+#include "framework/data/StaticListTable.h"
+#include "framework/data/TableParamSetting.h"
+#include "framework/data/UtilsTableData.h"
 #include "platform/PlayerPrefs.h"
 #include "tests/framework/StoreFixture.h"
 

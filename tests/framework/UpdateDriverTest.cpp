@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "framework/AutoDestroy.h"
-#include "framework/CutDown.h"
-#include "framework/ErrorCatch.h"
-#include "framework/GameElement.h"
-#include "framework/MyRoutineRunner.h"
-#include "framework/OrvGame.h"
-#include "framework/ShowFPS.h"
+#include "framework/core/AutoDestroy.h"
+#include "framework/core/CutDown.h"
+#include "framework/core/ErrorCatch.h"
+#include "framework/core/GameElement.h"
+#include "framework/core/MyRoutineRunner.h"
+#include "framework/core/OrvGame.h"
+#include "framework/core/ShowFPS.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"

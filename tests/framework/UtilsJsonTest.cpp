@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "framework/ParamSettingData.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/ParamSettingData.h"
+#include "framework/data/UtilsJson.h"
 #include "tests/utils/LogCapture.h"
 
 namespace {

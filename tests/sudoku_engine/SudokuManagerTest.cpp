@@ -2,7 +2,7 @@
 // look-up and the order chapters are played in.
 #include <gtest/gtest.h>
 
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "tests/framework/PrefsFixture.h"
 

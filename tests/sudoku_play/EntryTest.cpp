@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ads/AdsWrap.h"
-#include "framework/LanguageManager.h"
-#include "framework/MoneyManager.h"
-#include "framework/SoundManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/settings/MoneyManager.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Template.h"
@@ -15,8 +15,8 @@
 #include "sudoku/play/StarManager.h"
 #include "sudoku/play/SudokuEntry.h"
 #include "tests/sudoku_play/PlayFixture.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace {
 

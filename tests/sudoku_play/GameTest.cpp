@@ -1,7 +1,7 @@
 // One game in play: cells from a puzzle and its record, lives and tips of late small boards, entries, tips,
 // the clock, best times, unlocking across chapters, and the title.
 #include "PlayFixture.h"
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "sudoku/play/SudokuPlayDriver.h"
 #include "sudoku/play/SudokuToolLife.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ads/AdsWrap.h"
-#include "framework/LanguageManager.h"
-#include "framework/ShakeManager.h"
-#include "framework/SoundManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/settings/ShakeManager.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
@@ -28,10 +28,10 @@
 #include "sudoku/play/SudokuWindow.h"
 #include "sudoku/play/SwitchButtons.h"
 #include "tests/sudoku_play/PlayFixture.h"
-#include "ui/MessageBox.h"
-#include "ui/UIEventTriggerListener.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/pointer/UIEventTriggerListener.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace {
 

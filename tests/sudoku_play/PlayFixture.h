@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "framework/FromJson.h"
-#include "framework/UtilsJson.h"
+#include "framework/data/FromJson.h"
+#include "framework/data/UtilsJson.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"

@@ -8,8 +8,8 @@
 
 #include "ads/AdsWrap.h"
 #include "ads/NetParamsExtends.h"
-#include "framework/NightModeMgr.h"
-#include "framework/SoundManager.h"
+#include "framework/settings/NightModeMgr.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/Engine.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -25,15 +25,15 @@
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/OverWindow.h"
 #include "sudoku/play/StarManager.h"
-#include "framework/LanguageManager.h"
+#include "framework/language/LanguageManager.h"
 #include "sudoku/play/SudokuEleFlashComponent.h"
 #include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "tests/sudoku_play/PlayFixture.h"
-#include "ui/MessageBox.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowTransform.h"
 
 using plat::InputEvent;
 

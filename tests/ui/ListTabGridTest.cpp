@@ -9,11 +9,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/ListView.h"
-#include "ui/OrvGrid.h"
-#include "ui/OrvGridCenterOnChildOther.h"
-#include "ui/OrvSmallWidgets.h"
-#include "ui/OrvTab.h"
+#include "ui/lists/ListView.h"
+#include "ui/lists/OrvGrid.h"
+#include "ui/lists/OrvGridCenterOnChildOther.h"
+#include "ui/animation/OrvSmallWidgets.h"
+#include "ui/lists/OrvTab.h"
 #include "utils/SceneObjectPoolManager.h"
 
 using namespace plat;

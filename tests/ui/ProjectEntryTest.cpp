@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "framework/ErrorCatch.h"
-#include "framework/MoneyManager.h"
+#include "framework/core/ErrorCatch.h"
+#include "framework/settings/MoneyManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -11,11 +11,11 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
-#include "ui/MessageBox.h"
-#include "ui/ProjectEntry.h"
-#include "ui/UIManager.h"
-#include "ui/Window.h"
-#include "ui/WindowManager.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/windows/ProjectEntry.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/Window.h"
+#include "ui/windows/WindowManager.h"
 
 using namespace plat;
 namespace fs = std::filesystem;

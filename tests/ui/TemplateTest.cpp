@@ -4,11 +4,11 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Template.h"
-#include "ui/ListView.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/TweenInOutComponent.h"
-#include "ui/UIComponents.h"
-#include "ui/tweenkit/KitTweener.h"
+#include "ui/lists/ListView.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/tween/TweenInOutComponent.h"
+#include "ui/helpers/UIComponents.h"
+#include "ui/tween/kit/KitTweener.h"
 
 using namespace plat;
 

@@ -6,12 +6,12 @@
 #include "tests/utils/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "ui/OrvTweenPos.h"
-#include "ui/OrvTweenRot.h"
-#include "ui/OrvTweenScale.h"
-#include "ui/TweenInOutComponent.h"
-#include "ui/UtilsTween.h"
-#include "ui/tweenkit/KitTweener.h"
+#include "ui/tween/OrvTweenPos.h"
+#include "ui/tween/OrvTweenRot.h"
+#include "ui/tween/OrvTweenScale.h"
+#include "ui/tween/TweenInOutComponent.h"
+#include "ui/tween/UtilsTween.h"
+#include "ui/tween/kit/KitTweener.h"
 
 using namespace plat;
 

@@ -8,12 +8,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "ui/MessageBox.h"
-#include "ui/OrvButton.h"
-#include "ui/UIManager.h"
-#include "ui/Window.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransform.h"
+#include "ui/windows/MessageBox.h"
+#include "ui/pointer/OrvButton.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/Window.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowTransform.h"
 #include "utils/SceneObjectPoolManager.h"
 
 using namespace plat;

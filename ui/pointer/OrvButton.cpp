@@ -1,0 +1,50 @@
+#include "ui/pointer/OrvButton.h"
+
+#include "ui/pointer/ClickSound.h"
+#include "ui/tween/kit/KitTweener.h"
+#include "utils/UtilsEvent.h"
+
+using namespace plat;
+
+void OrvButton::Awake() {
+  Button::Awake();
+  // The press-in animation replaces the colour feedback.
+  if (hasDownScale) transition = Transition::None;
+  onClick.AddListener([this] {
+    if (hasClickSe) ClickSound::Play(ac, seType);
+    UtilsEvent::Excute(OnClick, gameObject());
+  });
+}
+
+void OrvButton::ScaleTo(float s) {
+  if (hasDownScale) KitTweenScale::Begin(gameObject(), kPressSeconds, {s, s, s});
+}
+
+void OrvButton::OnPointerDown(PointerEventData& e) {
+  Button::OnPointerDown(e);
+  ScaleTo(downScale);
+}
+
+void OrvButton::OnPointerUp(PointerEventData& e) {
+  Button::OnPointerUp(e);
+  ScaleTo(originScale);
+}
+
+void OrvButton::OnPointerExit(PointerEventData& e) {
+  Button::OnPointerExit(e);
+  ScaleTo(originScale);
+}
+
+void OrvButton::OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {
+  Button::OnCloned(mapObject);
+  OnClick = nullptr;
+}
+
+void OrvButton::ReadTemplate(const Json& props, TemplateContext& ctx) {
+  Button::ReadTemplate(props, ctx);
+  ctx.Read(props, "hasClickSe", hasClickSe);
+  ctx.ReadEnum(props, "seType", seType, {"Click1", "Click2", "Win"});
+  ctx.Read(props, "hasDownScale", hasDownScale);
+  ctx.Read(props, "downScale", downScale);
+  ctx.Read(props, "originScale", originScale);
+}

@@ -1,0 +1,52 @@
+#include "ui/tween/OrvTweenPos.h"
+
+#include "ui/helpers/CloneRefs.h"
+#include "ui/tween/TweenMath.h"
+
+void OrvTweenPos::DoUpdate(float progress, float value) {
+  OrvTweenBase::DoUpdate(progress, value);
+  if (!gameObject()) return;
+  plat::Vec3 v = tween_math::Lerp(from, to, value);
+  if (spaceType == SpaceType::World)
+    transform().position(v);
+  else
+    transform().localPosition = v;
+}
+
+plat::Vec3 OrvTweenPos::CurrentPosition() const {
+  return spaceType == SpaceType::World ? transform().position() : transform().localPosition;
+}
+
+OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd,
+                             float delay, SpaceType spaceType, EaseType easeType) {
+  auto* tw = GetOrAddExactComponent<OrvTweenPos>(go);
+  if (!tw) return nullptr;
+  tw->from = start;
+  tw->to = target;
+  tw->spaceType = spaceType;
+  tw->easeType = easeType;
+  tw->Play(second, std::move(onEnd), delay);
+  return tw;
+}
+
+OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
+                             SpaceType spaceType, EaseType easeType) {
+  if (!go) return nullptr;
+  plat::Vec3 start = spaceType == SpaceType::World ? go->transform().position() : go->transform().localPosition;
+  return To(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
+}
+
+OrvTweenPos* OrvTweenPos::ToWorld(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
+                                  EndFn onEnd, float delay, EaseType easeType) {
+  return To(go, start, target, second, std::move(onEnd), delay, SpaceType::World, easeType);
+}
+
+void OrvTweenPos::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  from = start;
+  to = target;
+  Play(second, std::move(onEnd), delay);
+}
+
+void OrvTweenPos::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  To(CurrentPosition(), target, second, std::move(onEnd), delay);
+}

@@ -1,0 +1,48 @@
+#include "ui/tween/OrvTweenRot.h"
+
+#include "ui/helpers/CloneRefs.h"
+#include "ui/tween/TweenMath.h"
+
+void OrvTweenRot::DoUpdate(float progress, float value) {
+  OrvTweenBase::DoUpdate(progress, value);
+  if (!gameObject()) return;
+  plat::Vec3 v = tween_math::Lerp(from, to, value);
+  if (spaceType == SpaceType::World)
+    tween_math::SetWorldEuler(transform(), v);
+  else
+    transform().localEulerAngles = v;
+}
+
+plat::Vec3 OrvTweenRot::CurrentAngles() const {
+  return spaceType == SpaceType::World ? tween_math::WorldEuler(transform()) : transform().localEulerAngles;
+}
+
+OrvTweenRot* OrvTweenRot::RotateTo(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
+                                   EndFn onEnd, float delay, SpaceType spaceType, EaseType easeType) {
+  auto* tw = GetOrAddExactComponent<OrvTweenRot>(go);
+  if (!tw) return nullptr;
+  tw->from = start;
+  tw->to = target;
+  tw->spaceType = spaceType;
+  tw->easeType = easeType;
+  tw->Play(second, std::move(onEnd), delay);
+  return tw;
+}
+
+OrvTweenRot* OrvTweenRot::RotateTo(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
+                                   SpaceType spaceType, EaseType easeType) {
+  if (!go) return nullptr;
+  plat::Vec3 start =
+      spaceType == SpaceType::World ? tween_math::WorldEuler(go->transform()) : go->transform().localEulerAngles;
+  return RotateTo(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
+}
+
+void OrvTweenRot::RotateTo(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  from = start;
+  to = target;
+  Play(second, std::move(onEnd), delay);
+}
+
+void OrvTweenRot::RotateTo(plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  RotateTo(CurrentAngles(), target, second, std::move(onEnd), delay);
+}
