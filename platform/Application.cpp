@@ -7,9 +7,18 @@ namespace plat {
 namespace {
 std::string g_product = PUZZLE_PRODUCT_NAME;
 std::string g_data;
-std::string g_res = PUZZLE_DEFAULT_RESOURCES;
+std::string g_res;
 bool g_test = false;
 bool g_quit = false;
+
+// PUZZLE_RESOURCES, else the folder beside the running binary (installed or in the build tree).
+std::string DefaultResources() {
+  if (const char* r = std::getenv("PUZZLE_RESOURCES"); r && *r) return r;
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "resources";
+  return (exe.parent_path() / PUZZLE_RESOURCES_RELATIVE).lexically_normal().string();
+}
 
 std::string DefaultDataPath() {
   std::string base;
@@ -33,7 +42,11 @@ std::string Application::persistentDataPath() {
   return g_data;
 }
 void Application::persistentDataPath(const std::string& d) { g_data = d; }
-std::string Application::resourcesPath() { return g_res; }
+std::string Application::resourcesPath() {
+  if (g_res.empty()) g_res = DefaultResources();
+  return g_res;
+}
+std::string Application::version() { return PUZZLE_VERSION; }
 void Application::resourcesPath(const std::string& d) { g_res = d; }
 bool Application::isTestBuild() { return g_test; }
 void Application::isTestBuild(bool v) { g_test = v; }

@@ -14,6 +14,7 @@ class Application {
   // Folder of shipped resources (tables, templates, sprites, sounds).
   static std::string resourcesPath();
   static void resourcesPath(const std::string& dir);
+  static std::string version();  // the project version, as --version prints it
   static bool isTestBuild();
   static void isTestBuild(bool v);
   static void Quit();

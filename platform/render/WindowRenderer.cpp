@@ -100,6 +100,14 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
   w->impl_->window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                       std::max(1, cfg.width), std::max(1, cfg.height), flags);
   if (!w->impl_->window) return fail(std::string("window could not be opened: ") + SDL_GetError());
+  if (!cfg.iconPath.empty()) {
+    if (SDL_Surface* icon = SDL_LoadBMP(cfg.iconPath.c_str())) {
+      SDL_SetWindowIcon(w->impl_->window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Debug::Log("window icon not set: " + std::string(SDL_GetError()));
+    }
+  }
 
   SDL_Renderer* r = nullptr;
   const bool tryGpu = cfg.kind == RendererKind::Accelerated || (cfg.kind == RendererKind::Auto && GpuRenderNodeExists());

@@ -25,6 +25,8 @@ struct WindowConfig {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
+  // A 32-bit BMP (read by the window library itself, so no picture library is opened at start); "" = none.
+  std::string iconPath;
   // Environment override: PUZZLE_RENDERER=auto|accelerated|software.
   RendererKind kind = RendererKind::Auto;
   // SDL_HINT_FRAMEBUFFER_ACCELERATION for the software renderer's window surface: 0 off (a plain X11/shared

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <thread>
@@ -30,7 +31,8 @@ namespace plat {
 
 std::string UsageText() {
   return "usage: puzzlegame [--headless] [--data DIR] [--resources DIR] [--seed N] [--script FILE]\n"
-         "                  [--fixed-dt SECONDS] [--frames N] [--shots DIR] [--gallery] [--size WxH]\n";
+         "                  [--fixed-dt SECONDS] [--frames N] [--shots DIR] [--gallery] [--size WxH] [--version]\n"
+         "environment: PUZZLE_RESOURCES (resources folder, default: beside the program, ../share/puzzlegame/resources)\n";
 }
 
 Options ParseCommandLine(int argc, char** argv) {
@@ -55,6 +57,8 @@ Options ParseCommandLine(int argc, char** argv) {
       o.gallery = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--data") {
       value(o.dataDir);
     } else if (a == "--resources") {
@@ -206,7 +210,21 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     std::fprintf(stderr, "puzzlegame: %s\n%s", opt.error.c_str(), UsageText().c_str());
     return 2;
   }
+  if (opt.version) {
+    std::printf("puzzlegame %s\n", Application::version().c_str());
+    return 0;
+  }
   if (!opt.resourcesDir.empty()) Application::resourcesPath(opt.resourcesDir);
+  // Without its tables and templates the game can only show a blank screen: say where it looked instead.
+  {
+    std::error_code ec;
+    const std::string res = Application::resourcesPath();
+    if (!std::filesystem::is_regular_file(std::filesystem::path(res) / "table" / "Language.txt", ec)) {
+      std::fprintf(stderr, "puzzlegame: no game resources in \"%s\" (give --resources DIR or set PUZZLE_RESOURCES)\n",
+                   res.c_str());
+      return 2;
+    }
+  }
   if (!opt.dataDir.empty()) Application::persistentDataPath(opt.dataDir);
   if (opt.seed) Random::Seed(*opt.seed);
 
@@ -241,6 +259,7 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     wc.title = Application::productName();
     wc.width = opt.width;
     wc.height = opt.height;
+    wc.iconPath = Application::resourcesPath() + "/icons/window_icon.bmp";
     opening = std::async(std::launch::async, [wc, images] {
       std::string err;
       auto w = render::WindowRenderer::Create(wc, images, &err);

@@ -12,7 +12,7 @@
 // command line or a missing script gives a non-zero exit code.
 //
 // Options: --headless  --data DIR  --resources DIR  --seed N  --script FILE  --fixed-dt S  --frames N
-//          --shots DIR  --gallery  --size WxH (window or offscreen size, default 540x960)  --help
+//          --shots DIR  --gallery  --size WxH (window or offscreen size, default 540x960)  --help  --version
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,7 @@ struct Options {
   bool gallery = false;
   int width = 540, height = 960;
   bool help = false;
+  bool version = false;
   std::string error;  // set when the command line is wrong
 };
 
