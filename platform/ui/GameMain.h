@@ -35,6 +35,7 @@ struct Options {
   std::string shotsDir;
   bool gallery = false;
   int width = 540, height = 960;
+  bool sizeGiven = false;  // --size: otherwise a window opens at its size of the last run
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is wrong
