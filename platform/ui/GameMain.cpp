@@ -34,7 +34,7 @@ namespace plat {
 std::string UsageText() {
   return "usage: puzzlegame [--headless] [--data DIR] [--resources DIR] [--seed N] [--script FILE]\n"
          "                  [--fixed-dt SECONDS] [--frames N] [--shots DIR] [--gallery] [--size WxH]\n"
-         "                  [--version] [--help]      (also --name=value)\n"
+         "                  [--verbose] [--version] [--help]      (also --name=value)\n"
          "keys: F11 full screen, Ctrl+Q quit (saving), Escape back\n"
          "environment:\n"
          "  PUZZLE_RESOURCES        resources folder (default: ../share/puzzlegame/resources beside the program)\n"
@@ -50,10 +50,11 @@ Options ParseCommandLine(int argc, char** argv) {
   auto fail = [&o](const std::string& m) {
     if (o.error.empty()) o.error = m;
   };
-  enum { kHeadless = 1000, kGallery, kVersion, kData, kResources, kScript, kShots, kSeed, kFixedDt, kFrames, kSize };
+  enum { kHeadless = 1000, kGallery, kVersion, kVerbose, kData, kResources, kScript, kShots, kSeed, kFixedDt, kFrames, kSize };
   static const option longOpts[] = {
       {"headless", no_argument, nullptr, kHeadless},     {"gallery", no_argument, nullptr, kGallery},
       {"help", no_argument, nullptr, 'h'},               {"version", no_argument, nullptr, kVersion},
+      {"verbose", no_argument, nullptr, kVerbose},
       {"data", required_argument, nullptr, kData},       {"resources", required_argument, nullptr, kResources},
       {"script", required_argument, nullptr, kScript},   {"shots", required_argument, nullptr, kShots},
       {"seed", required_argument, nullptr, kSeed},       {"fixed-dt", required_argument, nullptr, kFixedDt},
@@ -71,6 +72,7 @@ Options ParseCommandLine(int argc, char** argv) {
       case kGallery: o.gallery = true; break;
       case 'h': o.help = true; break;
       case kVersion: o.version = true; break;
+      case kVerbose: o.verbose = true; break;
       case kData: o.dataDir = v; break;
       case kResources: o.resourcesDir = v; break;
       case kScript: o.script = v; break;
@@ -254,6 +256,7 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     std::fprintf(stderr, "puzzlegame: %s\n%s", opt.error.c_str(), UsageText().c_str());
     return 2;
   }
+  Debug::SetVerbose(opt.verbose);
   if (opt.version) {
     std::printf("puzzlegame %s\n", Application::version().c_str());
     return 0;

@@ -38,6 +38,7 @@ struct Options {
   bool sizeGiven = false;  // --size: otherwise a window opens at its size of the last run
   bool help = false;
   bool version = false;
+  bool verbose = false;  // every log line on stderr, not only what a user should act on
   std::string error;  // set when the command line is wrong
 };
 
