@@ -1,6 +1,11 @@
 #include "platform/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace plat {
@@ -9,6 +14,7 @@ std::string g_product = PUZZLE_PRODUCT_NAME;
 std::string g_data;
 std::string g_res;
 bool g_test = false;
+std::string g_dataProblem;
 bool g_quit = false;
 
 // PUZZLE_RESOURCES, else the folder beside the running binary (installed or in the build tree).
@@ -47,6 +53,29 @@ std::string Application::resourcesPath() {
   return g_res;
 }
 std::string Application::version() { return PUZZLE_VERSION; }
+
+std::string Application::CheckDataFolder() {
+  namespace fs = std::filesystem;
+  const std::string dir = persistentDataPath();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  g_dataProblem.clear();
+  if (!fs::is_directory(dir, ec)) {
+    g_dataProblem = ec ? ec.message() : "not a folder";
+    return g_dataProblem;
+  }
+  const std::string probe = dir + "/.write-check";
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    g_dataProblem = std::strerror(errno);
+    return g_dataProblem;
+  }
+  if (::write(fd, "ok", 2) != 2) g_dataProblem = std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return g_dataProblem;
+}
+std::string Application::dataFolderProblem() { return g_dataProblem; }
 void Application::resourcesPath(const std::string& d) { g_res = d; }
 bool Application::isTestBuild() { return g_test; }
 void Application::isTestBuild(bool v) { g_test = v; }

@@ -273,6 +273,10 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     }
   }
   if (!opt.dataDir.empty()) Application::persistentDataPath(opt.dataDir);
+  // The game goes on without a writable data folder, but the player is told (here and on screen).
+  if (std::string why = Application::CheckDataFolder(); !why.empty())
+    std::fprintf(stderr, "puzzlegame: the data folder \"%s\" cannot be written (%s); progress will not be kept\n",
+                 Application::persistentDataPath().c_str(), why.c_str());
   if (opt.seed) Random::Seed(*opt.seed);
 
   ScriptRunner runner;
