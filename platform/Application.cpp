@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,6 +28,13 @@ std::string DefaultResources() {
 }
 
 std::string DefaultDataPath() {
+  // The window library knows each system's place for saved data (on a phone, the app's own folder).
+  if (char* pref = SDL_GetPrefPath("", g_product.c_str())) {
+    std::string p = pref;
+    SDL_free(pref);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+  }
   std::string base;
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
     base = x;
