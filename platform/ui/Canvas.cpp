@@ -37,7 +37,10 @@ float CanvasScaler::ScaleFor(int w, int h) const {
     default: {
       // Blend in log space so a half match sits between the two scales geometrically.
       float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-      return std::pow(2.0f, std::log2(sx) * (1 - m) + std::log2(sy) * m);
+      float blended = std::pow(2.0f, std::log2(sx) * (1 - m) + std::log2(sy) * m);
+      // A desktop window may be wider than the phone the layout was made for: never scale beyond what fits,
+      // so a landscape or square window keeps every screen whole (wider, not cut at the bottom).
+      return sx > sy ? std::min(blended, sy) : blended;
     }
   }
 }
