@@ -38,9 +38,11 @@ float CanvasScaler::ScaleFor(int w, int h) const {
       // Blend in log space so a half match sits between the two scales geometrically.
       float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
       float blended = std::pow(2.0f, std::log2(sx) * (1 - m) + std::log2(sy) * m);
-      // A desktop window may be wider than the phone the layout was made for: never scale beyond what fits,
-      // so a landscape or square window keeps every screen whole (wider, not cut at the bottom).
-      return sx > sy ? std::min(blended, sy) : blended;
+      // A desktop window may be landscape or near-square, unlike any phone the layout was made for: there the
+      // scale never goes beyond what fits, so every screen stays whole (wider, not cut at the bottom).
+      // Portrait windows keep the blend.
+      const bool nearSquareOrWider = static_cast<float>(w) * 5 >= static_cast<float>(h) * 4;
+      return nearSquareOrWider ? std::min(blended, std::min(sx, sy)) : blended;
     }
   }
 }
