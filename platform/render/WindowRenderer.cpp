@@ -172,6 +172,12 @@ void WindowRenderer::SetTitle(const std::string& title) {
   if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
+bool WindowRenderer::Visible() const {
+  return impl_->window && !(SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+void WindowRenderer::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+
 void WindowRenderer::ToggleFullscreen() {
   if (!impl_->window) return;
   const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;

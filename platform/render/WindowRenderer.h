@@ -69,6 +69,10 @@ class WindowRenderer : public Renderer {
   // Window size in window coordinates (differs from WindowSize on high-density displays).
   void LogicalSize(int& width, int& height) const;
   void SetTitle(const std::string& title);
+  // False while the window is hidden or minimised.
+  bool Visible() const;
+  // Sleeps until an event arrives or `ms` milliseconds pass (the event stays queued for PollEvents).
+  void WaitForEvent(int ms);
   // Full screen on the current display (at its resolution) and back.
   void ToggleFullscreen();
   // Outer position and size, for remembering the window between runs.

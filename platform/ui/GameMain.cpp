@@ -379,7 +379,12 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   long frames = 0;
   auto poll = [&]() -> bool {
     if (g_stopSignal) Application::Quit();
-    if (window) window->PollEvents([window](const render::WindowEvent& e) { Feed(e, window); });
+    if (window) {
+      // A window nobody can see draws nothing and wakes a few times a second (or on an event) to step.
+      if (!window->Visible() && !scripted) window->WaitForEvent(250);
+      window->PollEvents([window](const render::WindowEvent& e) { Feed(e, window); });
+      Engine::inst().drawing = window->Visible();
+    }
     if (scripted) runner.Tick();
     if (opt.frames > 0 && frames >= opt.frames) return false;
     ++frames;
