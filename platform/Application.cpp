@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,8 +41,11 @@ std::string DefaultDataPath() {
     base = x;
   } else if (const char* h = std::getenv("HOME"); h && *h) {
     base = std::string(h) + "/.local/share";
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
+    base = std::string(pw->pw_dir) + "/.local/share";
   } else {
-    base = "/tmp";
+    // Never the shared temporary folder, where others can read or replace the saves: the working folder.
+    base = std::filesystem::current_path().string();
   }
   return base + "/" + g_product;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -53,7 +54,12 @@ bool ParseNumber(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end = nullptr;
   v = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return end && *end == '\0' && std::isfinite(v);
+}
+
+// A number within [lo, hi], whole when asked.
+bool ParseIn(const std::string& s, double lo, double hi, bool whole, double& v) {
+  return ParseNumber(s, v) && v >= lo && v <= hi && (!whole || v == std::floor(v));
 }
 
 bool ParsePoint(const std::string& s, Vec2& p) {
@@ -213,12 +219,17 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
       if (!a) return bad("unknown step \"" + s.op + "\"");
       int n = static_cast<int>(s.args.size());
       if (n < a->min || n > a->max) return bad("wrong number of arguments for \"" + s.op + "\"");
-      double v = 0;
-      if ((s.op == "wait" || s.op == "frames") && (!ParseNumber(s.args[0], v) || v < 0))
-        return bad("\"" + s.op + "\" needs a non-negative number");
-      if (s.op == "drag" && n == 3 && (!ParseNumber(s.args[2], v) || v < 1))
-        return bad("drag frames must be a number of at least 1");
-      if (s.op == "quit" && n == 1 && !ParseNumber(s.args[0], v)) return bad("quit code must be a number");
+      if (s.op == "wait" && !ParseIn(s.args[0], 0, 3600, false, s.number))
+        return bad("\"wait\" needs seconds from 0 to 3600");
+      if (s.op == "frames" && !ParseIn(s.args[0], 0, 1e6, true, s.number))
+        return bad("\"frames\" needs a whole number from 0 to 1000000");
+      if (s.op == "drag") {
+        s.number = 12;
+        if (n == 3 && !ParseIn(s.args[2], 1, 10000, true, s.number))
+          return bad("drag frames must be a whole number from 1 to 10000");
+      }
+      if (s.op == "quit" && n == 1 && !ParseIn(s.args[0], 0, 255, true, s.number))
+        return bad("quit code must be a whole number from 0 to 255");
       if (s.op == "scene") {
         if (!steps_.empty()) return bad("\"scene\" must be the first step");
         if (s.args[0] != "gallery") return bad("unknown scene \"" + s.args[0] + "\"");
@@ -236,6 +247,15 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
 }
 
 bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (error) *error = "script \"" + path + "\" is not a readable file";
+    return false;
+  }
+  if (std::filesystem::file_size(path, ec) > (1u << 20)) {
+    if (error) *error = "script \"" + path + "\" is larger than 1 MiB";
+    return false;
+  }
   auto text = Files::ReadAll(path);
   if (!text) {
     if (error) *error = "script \"" + path + "\" cannot be read";
@@ -310,14 +330,14 @@ bool ScriptRunner::Run(const ScriptStep& s) {
   if (s.op == "scene") return true;  // chosen before the run started
   if (s.op == "wait") {
     if (phase_ == 0) {
-      waitUntil_ = Time::unscaledTime() + std::stof(a[0]);
+      waitUntil_ = Time::unscaledTime() + static_cast<float>(s.number);
       phase_ = 1;
     }
     return Time::unscaledTime() + 1e-4f >= waitUntil_;
   }
   if (s.op == "frames") {
     if (phase_ == 0) {
-      waitFrames_ = Time::frameCount() + std::stol(a[0]);
+      waitFrames_ = Time::frameCount() + static_cast<long>(s.number);
       phase_ = 1;
     }
     return Time::frameCount() >= waitFrames_;
@@ -344,7 +364,7 @@ bool ScriptRunner::Run(const ScriptStep& s) {
         return true;
       }
       if (!CheckTap(s, a[0], from_)) return true;
-      dragFrames_ = a.size() > 2 ? std::stoi(a[2]) : 12;
+      dragFrames_ = static_cast<int>(s.number);
       PushAt(T::PointerMove, from_);
       PushAt(T::PointerDown, from_);
       phase_ = 1;
@@ -434,7 +454,7 @@ bool ScriptRunner::Run(const ScriptStep& s) {
     return true;
   }
   if (s.op == "quit") {
-    exitCode_ = a.empty() ? 0 : std::stoi(a[0]);
+    exitCode_ = static_cast<int>(s.number);
     finished_ = true;
     Application::Quit();
     return true;

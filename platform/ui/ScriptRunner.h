@@ -38,6 +38,7 @@ struct ScriptStep {
   int line = 0;
   std::string op;
   std::vector<std::string> args;
+  double number = 0;  // the step's count or seconds (wait, frames, drag frames, quit code), checked on load
 };
 
 class ScriptRunner {
