@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCp.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuRecords.h"
 #include "utils/ObjectPoolManager.h"
 #include "utils/UtilsMathf.h"
@@ -201,6 +202,15 @@ void Sudoku::SetRandomKowned(int count) {
     kownedIndex.push_back(i);
     --extra;
   }
+}
+
+int Sudoku::SetUniqueRandomKowned(int count) {
+  SetRandomKowned(count);
+  if (CR <= 0) return 0;
+  std::vector<int> solution;
+  solution.reserve(CR * CR);
+  for (const auto& row : numbers) solution.insert(solution.end(), row.begin(), row.end());
+  return std::max(0, SudokuPuzzleMaker::ShowUntilUnique(solution, CR, kownedIndex));
 }
 
 std::string Sudoku::ToServiceData() const {

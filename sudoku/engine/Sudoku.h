@@ -57,6 +57,9 @@ class Sudoku : public std::enable_shared_from_this<Sudoku> {
 
   // count givens (clamped to 0..CR*CR): count div CR in every row, the rest anywhere.
   void SetRandomKowned(int count);
+  // SetRandomKowned(count), then more cells of the solution until the givens have one solution, so that
+  // any number obeying the rules is the solution's. Returns how many cells were added to the draw.
+  int SetUniqueRandomKowned(int count);
 
   // CR*CR characters, '0' except the givens' digits.
   std::string ToServiceData() const;

@@ -39,6 +39,33 @@ std::vector<int> SudokuPuzzleMaker::Minimise(const std::vector<int>& solution, i
   return cells;
 }
 
+int SudokuPuzzleMaker::ShowUntilUnique(const std::vector<int>& solution, int cr, std::vector<int>& shown) {
+  const int n = cr * cr;
+  if (cr < 2 || cr > 9 || static_cast<int>(solution.size()) != n) return -1;
+  std::vector<int> cells(n, 0);
+  for (int i : shown) {
+    if (i < 0 || i >= n) return -1;
+    cells[i] = solution[i];
+  }
+  for (int v : solution)
+    if (v < 1 || v > cr) return -1;
+  if (SudokuCounter::CountSolutions(solution, cr, 1) != 1) return -1;
+
+  int added = 0;
+  std::vector<int> first, second, differ;
+  while (SudokuCounter::FirstTwoSolutions(cells, cr, first, second) > 1) {
+    differ.clear();
+    for (int i = 0; i < n; ++i)
+      if (first[i] != second[i]) differ.push_back(i);
+    // Two different solutions differ in an empty cell, and the solution's value there leaves out one of them.
+    const int i = differ[plat::Random::Range(0, static_cast<int>(differ.size()))];
+    cells[i] = solution[i];
+    shown.push_back(i);
+    ++added;
+  }
+  return added;
+}
+
 SudokuMadePuzzle SudokuPuzzleMaker::MakeGraded(int level, int cr, int maxTries) {
   if (cr < 2 || cr > 9) cr = 9;
   SudokuMadePuzzle best;

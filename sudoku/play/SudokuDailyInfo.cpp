@@ -102,7 +102,7 @@ int SudokuDailyInfo::GetKonwedCount() const { return plat::Random::Range(minCoun
 void SudokuDailyInfo::CreateCp() {
   if (!sudoku) sudoku = std::make_shared<Sudoku>();
   sudoku->Load(SudokuFactor::inst().Produce(Sudoku::STANDARD_CR));
-  sudoku->SetRandomKowned(GetKonwedCount());
+  sudoku->SetUniqueRandomKowned(GetKonwedCount());
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, nullptr);
 }

@@ -46,7 +46,8 @@ class SudokuDailyInfo : public SingerObject<SudokuDailyInfo> {
   // Writes the record, "cp" = 1 and "content" when a puzzle with a record and a grid exists, then dates the
   // cache today with isComplected = isComplete and stores it. False when the file was not written.
   bool Save(bool isComplete);
-  // A new solution with GetKonwedCount() givens and a reset record.
+  // A new solution with GetKonwedCount() random givens, and as many more as it takes for one solution;
+  // a reset record.
   void CreateCp();
   void AgainNew();
   // Uniform in minCountKown + 1 .. maxCountKown - 1 (36 to 49).

@@ -15,7 +15,7 @@ void SudokuEndlessData::CreateCp(int level) {
   cp = std::max(level, 1);
   if (!sudoku) sudoku = std::make_shared<Sudoku>();
   sudoku->Load(SudokuFactor::inst().Produce(Sudoku::STANDARD_CR));
-  sudoku->SetRandomKowned(GetKonwedCount(cp));
+  sudoku->SetUniqueRandomKowned(GetKonwedCount(cp));
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, nullptr);
 }

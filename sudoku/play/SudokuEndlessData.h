@@ -23,7 +23,8 @@ class SudokuEndlessData : public SingerObject<SudokuEndlessData> {
   // Writes the puzzle record, "cp" and "content" when a puzzle with a record and a grid exists. False when
   // nothing was written.
   bool Save(const std::string& url = LoadPath);
-  // A new solution with 72 - min(cp, 53) random givens and a reset record; the level becomes cp.
+  // A new solution with 72 - min(cp, 53) random givens, and as many more as it takes for one solution;
+  // a reset record. The level becomes cp.
   void CreateCp(int cp);
   // Level + 1 and a new puzzle.
   void NextCp();
