@@ -26,8 +26,10 @@ class SudokuPuzzleMaker {
   static std::vector<int> Minimise(const std::vector<int>& solution, int cr);
 
   // Shows cells of `solution` beside `shown` until the puzzle has one solution: while the counter finds
-  // two, one cell where those two differ (drawn with the shared random source) is appended to `shown`,
-  // which rules out at least one of them. Returns how many cells were added; -1, leaving `shown` alone,
-  // when `solution` is not a complete grid of side cr or `shown` holds a cell outside the board.
+  // two, one cell where those two differ is appended to `shown`, which rules out at least one of them.
+  // The cell is drawn from a source seeded by `solution` and `shown`, so the same puzzle always gets the
+  // same cells and the shared random source is not drawn from. Returns how many cells were added; -1,
+  // leaving `shown` alone, when `solution` is not a complete grid of side cr or `shown` holds a cell
+  // outside the board.
   static int ShowUntilUnique(const std::vector<int>& solution, int cr, std::vector<int>& shown);
 };
