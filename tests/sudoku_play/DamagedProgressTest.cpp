@@ -1,0 +1,189 @@
+// Damaged chapter progress is kept and told: the file is moved aside under a dated name before the chapter
+// falls back to its defaults, the player gets one tip, and later saves leave the kept copy alone. Chapter
+// files are known by their name only, and the leftovers of unfinished writes are cleared at start.
+#include <chrono>
+#include <regex>
+
+#include "PlayFixture.h"
+#include "framework/data/DamagedFiles.h"
+#include "platform/ui/Graphic.h"
+#include "sudoku/play/SudokuPlayDriver.h"
+#include "ui/windows/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DamagedProgressTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    ScreensUp();
+    DamagedFiles::Today() = [] { return std::string("2026-03-14"); };
+    SudokuCpUserDataStore::TakeDamaged();
+  }
+  void TearDown() override {
+    DamagedFiles::Today() = &DamagedFiles::SystemToday;
+    ScreensDown();
+    PlayFixture::TearDown();
+  }
+  // Texts of the message tips on screen; the tips shown so far are taken off the screen.
+  static std::vector<std::string> TakeTips() {
+    std::vector<std::string> out;
+    for (MessageTip* t : MessageBoxManager::inst().parent->GetComponentsInChildren<MessageTip>()) {
+      if (t->txt) out.push_back(t->txt->text());
+      t->Hide();
+    }
+    return out;
+  }
+  // The tip naming the chapters as the level list does.
+  static std::string TipFor(std::initializer_list<int> chapters) {
+    LanguageManager& lang = LanguageManager::inst();
+    std::string names;
+    for (int n : chapters) names += (names.empty() ? "" : ", ") + lang.GetTxt(Cp(n)->name);
+    return UtilsString::ReplaceAll(lang.GetTxt("进度无法读取"), "{0}", names);
+  }
+  // Names in Data/Sudoku other than the progress files of chapters 0..5.
+  std::vector<std::string> Kept() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(DataFile("Data/Sudoku")))
+      if (e.path().filename().string().find(".damaged") != std::string::npos)
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::string Bytes(const std::string& rel) const { return plat::Files::ReadAll(DataFile(rel).string()).value_or("?"); }
+};
+
+TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
+  const std::string good = R"({"index":2,"unlockIndex":4,"sudokus":[{"index":1,"bestTime":30}]})";
+  struct Case {
+    const char* name;
+    std::string text;  // the damaged file's bytes; "/" for a folder in its place
+  };
+  const Case cases[] = {
+      {"garbage", std::string("\xEF\xBB\xBF\x00\xFF\xFE{ not a save", 17)},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"not an object", "[1,2,3]"},
+      {"no record", "{}"},
+      {"a folder in its place", "/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(DataFile("Data"));
+    Write("Data/Sudoku/cp_0.txt", R"({"index":0,"unlockIndex":3})");
+    const bool folder = c.text == "/";
+    const std::string held = folder ? good : c.text;
+    Write(folder ? "Data/Sudoku/cp_2.txt/inside.txt" : "Data/Sudoku/cp_2.txt", held);
+    Restart();
+    EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({2})});
+    ASSERT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
+    // What the damaged file held, byte for byte, under its kept name.
+    const std::string kept = std::string("Data/Sudoku/cp_2.txt.damaged-2026-03-14") + (folder ? "/inside.txt" : "");
+    EXPECT_EQ(Bytes(kept), held);
+    EXPECT_FALSE(Exists("Data/Sudoku/cp_2.txt"));
+    EXPECT_EQ(Cp(0)->userData->unlockIndex, 3);
+    ASSERT_TRUE(Cp(2)->userData);
+    EXPECT_EQ(Cp(2)->userData->index, 2);
+
+    // Playing chapter 2 saves a new progress file beside the kept one, which stays as it was.
+    {
+      SudokuPlayDriver d(SudokuPlayDriver::MakeCpGame(2, 1));
+      d.Seconds(5);
+      ASSERT_TRUE(d.Save());
+    }
+    EXPECT_EQ(Read("Data/Sudoku/cp_2.txt")["index"], 2);
+    Restart();
+    EXPECT_TRUE(TakeTips().empty()) << "told once";
+    EXPECT_EQ(Puzzle(2, 1)->userData->time, 5);
+    EXPECT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
+    EXPECT_EQ(Bytes(kept), held);
+  }
+}
+
+TEST_F(DamagedProgressTest, KeptCopiesAreNeverReplaced) {
+  // Chapter 1 damaged twice on one day and once the next, chapter 3 once: four copies, each with its own bytes.
+  Write("Data/Sudoku/cp_1.txt", "first");
+  Restart();
+  EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({1})});
+  Write("Data/Sudoku/cp_1.txt", "second");
+  Write("Data/Sudoku/cp_3.txt", "third");
+  Restart();
+  EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({1, 3})}) << "one tip for both";
+  DamagedFiles::Today() = [] { return std::string("2026-03-15"); };
+  Write("Data/Sudoku/cp_1.txt", "fourth");
+  Restart();
+  EXPECT_EQ(Kept(), (std::vector<std::string>{"cp_1.txt.damaged-2026-03-14", "cp_1.txt.damaged-2026-03-14-2",
+                                              "cp_1.txt.damaged-2026-03-15", "cp_3.txt.damaged-2026-03-14"}));
+  EXPECT_EQ(Bytes("Data/Sudoku/cp_1.txt.damaged-2026-03-14"), "first");
+  EXPECT_EQ(Bytes("Data/Sudoku/cp_1.txt.damaged-2026-03-14-2"), "second");
+  EXPECT_EQ(Bytes("Data/Sudoku/cp_3.txt.damaged-2026-03-14"), "third");
+  EXPECT_EQ(Bytes("Data/Sudoku/cp_1.txt.damaged-2026-03-15"), "fourth");
+}
+
+TEST_F(DamagedProgressTest, ADataFolderUnderACpFolderKeepsChapterZero) {
+  // The other saves beside the chapter files hold puzzle records numbered 0; a path holding "cp_" must not
+  // make them chapter 0's progress.
+  const fs::path data = root / "cp_games" / "data";
+  plat::Application::persistentDataPath(data.string());
+  Write("cp_games/data/Data/Sudoku/cp_0.txt", R"({"index":0,"unlockIndex":3})");
+  Restart();
+  SudokuEndlessData::inst().CreateCp(4);
+  ASSERT_TRUE(SudokuEndlessData::inst().Save());
+  SudokuDailyInfo::inst().CreateCp();
+  ASSERT_TRUE(SudokuDailyInfo::inst().Save(false));
+  for (int round = 0; round < 2; ++round) {
+    Restart();
+    EXPECT_EQ(Cp(0)->userData->unlockIndex, 3) << round;
+    EXPECT_TRUE(SudokuCpUserDataStore::TakeDamaged().empty());
+    std::vector<std::string> names;
+    for (const std::string& f : SudokuCpUserDataStore::GetCpUserDataFile()) names.push_back(fs::path(f).filename());
+    EXPECT_EQ(names, std::vector<std::string>{"cp_0.txt"});
+    SudokuPlayDriver d(SudokuPlayDriver::MakeCpGame(0, 1));
+    d.Seconds(3);
+    ASSERT_TRUE(d.Save());
+  }
+  EXPECT_EQ(Read("cp_games/data/Data/Sudoku/cp_0.txt")["unlockIndex"], 3);
+  EXPECT_EQ(Read("cp_games/data/Data/Sudoku/endless.txt")["cp"], 4);
+}
+
+TEST_F(DamagedProgressTest, OnlyStaleTemporariesOfTheWriterAreRemoved) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  struct Case {
+    const char* rel;
+    bool stale;  // written two hours ago rather than just now
+    bool removed;
+  };
+  const Case cases[] = {
+      {"Data/Sudoku/.cp_1.txt.Ab12Cd", true, true},
+      {".prefs.json.x1Y2z3", true, true},
+      {"resources/sound/.click.wav.000000", true, true},
+      {"Data/Sudoku/.endless.txt.Qw3rTy", false, false},  // may be a write under way
+      {".config.backup", true, false},                    // hidden, but not a name the writer makes
+      {"Data/Sudoku/cp_1.txt.Ab12Cd", true, false},
+      {"Data/Sudoku/.cp_1.txt.Ab1", true, false},
+      {"Data/Sudoku/.cp_1.txt.Ab-2Cd", true, false},
+      {"Data/Sudoku/..txt.Ab12Cd", true, false},
+      {"Data/Sudoku/cp_1.txt", true, false},
+  };
+  for (const Case& c : cases) {
+    Write(c.rel, "x");
+    if (c.stale) fs::last_write_time(DataFile(c.rel), old);
+  }
+  // A folder outside the data folder, linked from inside it: never walked into.
+  const fs::path outside = root.string() + "_outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / ".cp_2.txt.Zz99Yy") << "x";
+  fs::last_write_time(outside / ".cp_2.txt.Zz99Yy", old);
+  fs::create_directory_symlink(outside, DataFile("Data/linked"));
+
+  EXPECT_EQ(DamagedFiles::RemoveStaleTemporaries(root.string()), 3);
+  for (const Case& c : cases) EXPECT_EQ(Exists(c.rel), !c.removed) << c.rel;
+  EXPECT_TRUE(fs::exists(outside / ".cp_2.txt.Zz99Yy"));
+  fs::remove_all(outside);
+  EXPECT_EQ(DamagedFiles::RemoveStaleTemporaries((root / "missing").string()), 0);
+  EXPECT_EQ(DamagedFiles::RemoveStaleTemporaries(""), 0);
+}
+
+}  // namespace
