@@ -33,6 +33,9 @@ void SudokuWrap::Init() {
 
 void SudokuWrap::TellDamagedProgress() {
   // One tip naming every chapter whose progress file was found damaged (and kept aside) at this start.
+  LanguageManager& lang = LanguageManager::inst();
+  const LanguageType type = lang.languageType();
+  const bool cjk = type == LanguageType::CN || type == LanguageType::HANT || type == LanguageType::JPN;
   std::string names;
   for (const SudokuCpUserDataStore::DamagedProgress& d : SudokuCpUserDataStore::TakeDamaged()) {
     const auto& cps = SudokuManager::inst().cps;
@@ -40,11 +43,10 @@ void SudokuWrap::TellDamagedProgress() {
     if (it == cps.end() || !it->second) continue;
     const std::shared_ptr<SudokuCp>& chapter = it->second;
     // The chapter as the level list names it.
-    const std::string name =
-        chapter->name.empty() ? std::to_string(d.chapter + 1) : LanguageManager::inst().GetTxt(chapter->name);
-    names += (names.empty() ? "" : ", ") + name;
+    const std::string name = chapter->name.empty() ? std::to_string(d.chapter + 1) : lang.GetTxt(chapter->name);
+    names += (names.empty() ? "" : cjk ? "、" : ", ") + name;
   }
   if (names.empty()) return;
-  const std::string text = UtilsString::ReplaceAll(LanguageManager::inst().GetTxt("进度无法读取"), "{0}", names);
+  const std::string text = UtilsString::ReplaceAll(lang.GetTxt("进度无法读取"), "{0}", names);
   MessageBoxManager::inst().ShowMessageTip(text, 4.0f);
 }

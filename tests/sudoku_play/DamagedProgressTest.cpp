@@ -19,14 +19,18 @@ class DamagedProgressTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     ScreensUp();
+    oldLanguage = LanguageManager::inst().languageType();
+    LanguageManager::inst().languageType(LanguageType::EN);
     DamagedFiles::Today() = [] { return std::string("2026-03-14"); };
     SudokuCpUserDataStore::TakeDamaged();
   }
   void TearDown() override {
     DamagedFiles::Today() = &DamagedFiles::SystemToday;
+    LanguageManager::inst().languageType(oldLanguage);
     ScreensDown();
     PlayFixture::TearDown();
   }
+  LanguageType oldLanguage = LanguageType::EN;
   // Texts of the message tips on screen; the tips shown so far are taken off the screen.
   static std::vector<std::string> TakeTips() {
     std::vector<std::string> out;
@@ -35,13 +39,6 @@ class DamagedProgressTest : public PlayFixture {
       t->Hide();
     }
     return out;
-  }
-  // The tip naming the chapters as the level list does.
-  static std::string TipFor(std::initializer_list<int> chapters) {
-    LanguageManager& lang = LanguageManager::inst();
-    std::string names;
-    for (int n : chapters) names += (names.empty() ? "" : ", ") + lang.GetTxt(Cp(n)->name);
-    return UtilsString::ReplaceAll(lang.GetTxt("进度无法读取"), "{0}", names);
   }
   // Names in Data/Sudoku other than the progress files of chapters 0..5.
   std::vector<std::string> Kept() const {
@@ -77,7 +74,7 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
     const std::string held = folder ? good : c.text;
     Write(folder ? "Data/Sudoku/cp_2.txt/inside.txt" : "Data/Sudoku/cp_2.txt", held);
     Restart();
-    EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({2})});
+    EXPECT_EQ(TakeTips(), std::vector<std::string>{"Your progress in Hard could not be read and starts again"});
     ASSERT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
     // What the damaged file held, byte for byte, under its kept name.
     const std::string kept = std::string("Data/Sudoku/cp_2.txt.damaged-2026-03-14") + (folder ? "/inside.txt" : "");
@@ -106,11 +103,12 @@ TEST_F(DamagedProgressTest, KeptCopiesAreNeverReplaced) {
   // Chapter 1 damaged twice on one day and once the next, chapter 3 once: four copies, each with its own bytes.
   Write("Data/Sudoku/cp_1.txt", "first");
   Restart();
-  EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({1})});
+  EXPECT_EQ(TakeTips(), std::vector<std::string>{"Your progress in Medium could not be read and starts again"});
   Write("Data/Sudoku/cp_1.txt", "second");
   Write("Data/Sudoku/cp_3.txt", "third");
   Restart();
-  EXPECT_EQ(TakeTips(), std::vector<std::string>{TipFor({1, 3})}) << "one tip for both";
+  EXPECT_EQ(TakeTips(), std::vector<std::string>{"Your progress in Medium, Master could not be read and starts again"})
+      << "one tip for both";
   DamagedFiles::Today() = [] { return std::string("2026-03-15"); };
   Write("Data/Sudoku/cp_1.txt", "fourth");
   Restart();
