@@ -110,6 +110,7 @@ void SudokuDailyInfo::CreateCp() {
 void SudokuDailyInfo::AgainNew() { CreateCp(); }
 
 void SudokuDailyInfo::Load() {
+  SudokuUserDataStore::KeepIfDamaged(LoadPath);
   std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(LoadPath);
   SudokuGrid grid = doc ? SudokuSaveGrid::ReadSolution(*doc, "content") : SudokuGrid{};
   if (grid.empty() || !isCurrentDay()) {

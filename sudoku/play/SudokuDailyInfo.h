@@ -41,7 +41,8 @@ class SudokuDailyInfo : public SingerObject<SudokuDailyInfo> {
   // earlier day is cleared. Then raises OnInit.
   void Init();
   // Reads the daily file; a new puzzle when its "content" is not a solved 81-digit board, the cache is not
-  // dated today, or the record shows fewer cells than the fewest givens a daily puzzle has.
+  // dated today, or the record shows fewer cells than the fewest givens a daily puzzle has. A file that does
+  // not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged).
   void Load();
   // Writes the record, "cp" = 1 and "content" when a puzzle with a record and a grid exists, then dates the
   // cache today with isComplected = isComplete and stores it. False when the file was not written.

@@ -32,6 +32,7 @@ void SudokuEndlessData::AgainNew() {
 }
 
 void SudokuEndlessData::Load(const std::string& url) {
+  SudokuUserDataStore::KeepIfDamaged(url);
   std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(url);
   SudokuGrid grid = doc ? SudokuSaveGrid::ReadSolution(*doc, "content") : SudokuGrid{};
   if (grid.empty()) {

@@ -19,6 +19,7 @@ class SudokuEndlessData : public SingerObject<SudokuEndlessData> {
 
   // Reads the save file. A "content" that is not a solved 81-digit board, or a record showing fewer cells
   // than the level's givens, starts a new puzzle (level 1 without a readable board, else the saved level).
+  // A file that does not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged).
   void Load(const std::string& url = LoadPath);
   // Writes the puzzle record, "cp" and "content" when a puzzle with a record and a grid exists. False when
   // nothing was written.

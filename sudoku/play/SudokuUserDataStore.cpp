@@ -73,6 +73,14 @@ JsonData SudokuUserDataStore::ToJson(const SudokuUserData& data) {
   return j;
 }
 
+bool SudokuUserDataStore::KeepIfDamaged(const std::string& name) {
+  const std::string file = FromJson::DataFilePath(name);
+  FromJson::DataFileState state = FromJson::DataFileState::Missing;
+  std::optional<JsonData> doc = FromJson::ReadDataFile(file, &state);
+  if (state == FromJson::DataFileState::Missing || (doc && doc->is_object())) return false;
+  return DamagedFiles::MoveAside(file).has_value();
+}
+
 std::vector<SudokuCpUserDataStore::DamagedProgress>& SudokuCpUserDataStore::Damaged() {
   static std::vector<DamagedProgress> damaged;
   return damaged;

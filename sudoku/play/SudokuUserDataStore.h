@@ -21,6 +21,10 @@ class SudokuUserDataStore {
   static std::shared_ptr<SudokuUserData> Create(const JsonData* record);
   // "index", "time", "bestTime", "life", "tools", "score", "kowned", in this order.
   static JsonData ToJson(const SudokuUserData& data);
+  // A save file under the data folder (a name as FromJson::DataFilePath takes it) that is there but does not
+  // read as a store file is moved aside (DamagedFiles::MoveAside) before its mode starts afresh, so the next
+  // save cannot write over it. True when one was moved.
+  static bool KeepIfDamaged(const std::string& name);
 };
 
 class SudokuCpUserDataStore {

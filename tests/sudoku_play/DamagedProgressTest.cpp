@@ -120,6 +120,41 @@ TEST_F(DamagedProgressTest, KeptCopiesAreNeverReplaced) {
   EXPECT_EQ(Bytes("Data/Sudoku/cp_1.txt.damaged-2026-03-15"), "fourth");
 }
 
+TEST_F(DamagedProgressTest, UnreadableEndlessAndDailySavesAreKeptAside) {
+  struct Case {
+    const char* file;
+    std::string text;
+    bool kept;  // moved aside: only what does not read as a store file at all
+  };
+  const Case cases[] = {
+      {"endless", R"({"cp":7,"content":"12)", true},      {"endless", "", true},
+      {"endless", R"({"cp":7,"content":"123"})", false},  // reads; the board is unusable, the level is kept
+      {"daily", std::string("\x00\x01garbage", 9), true}, {"daily", "[]", true},
+  };
+  plat::PlayerPrefs::SetString("daily", R"({"Year":2026,"Month":3,"Day":14,"isComplected":false})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.text);
+    fs::remove_all(DataFile("Data"));
+    const std::string rel = "Data/Sudoku/" + std::string(c.file) + ".txt";
+    Write(rel, c.text);
+    Restart();
+    const bool endless = std::string(c.file) == "endless";
+    if (endless) {
+      SudokuEndlessData::inst().Load();
+      ASSERT_TRUE(SudokuEndlessData::inst().Save());
+    } else {
+      SudokuDailyInfo::inst().Load();
+      ASSERT_TRUE(SudokuDailyInfo::inst().Save(false));
+    }
+    EXPECT_TRUE(Read(rel).contains("content")) << "a new puzzle is saved";
+    const std::string keptName = rel + ".damaged-2026-03-14";
+    EXPECT_EQ(Exists(keptName), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(Bytes(keptName), c.text);
+    }
+  }
+}
+
 TEST_F(DamagedProgressTest, ADataFolderUnderACpFolderKeepsChapterZero) {
   // The other saves beside the chapter files hold puzzle records numbered 0; a path holding "cp_" must not
   // make them chapter 0's progress.
