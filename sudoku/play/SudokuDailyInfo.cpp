@@ -122,7 +122,12 @@ void SudokuDailyInfo::Load() {
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
   // The shown cells are the only copy of the givens; without them the board could not be played.
-  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < minCountKown + 1) CreateCp();
+  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < minCountKown + 1) {
+    CreateCp();
+    return;
+  }
+  // A puzzle dealt before every deal was made unique may allow a second solution; settle it the same way.
+  sudoku->ShowUntilUnique(sudoku->userData->kowned);
 }
 
 bool SudokuDailyInfo::Save(bool isComplete) {

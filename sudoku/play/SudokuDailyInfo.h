@@ -42,7 +42,8 @@ class SudokuDailyInfo : public SingerObject<SudokuDailyInfo> {
   void Init();
   // Reads the daily file; a new puzzle when its "content" is not a solved 81-digit board, the cache is not
   // dated today, or the record shows fewer cells than the fewest givens a daily puzzle has. A file that does
-  // not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged).
+  // not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged). A saved puzzle whose shown
+  // cells allow a second solution gets cells shown until it has one.
   void Load();
   // Writes the record, "cp" = 1 and "content" when a puzzle with a record and a grid exists, then dates the
   // cache today with isComplected = isComplete and stores it. False when the file was not written.

@@ -46,7 +46,12 @@ void SudokuEndlessData::Load(const std::string& url) {
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
   cp = std::max(UtilsJson::GetIntFromKey(*doc, "cp", 1), 1);
   // The shown cells are the only copy of the givens; without them the board could not be played.
-  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < GetKonwedCount(cp)) CreateCp(cp);
+  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < GetKonwedCount(cp)) {
+    CreateCp(cp);
+    return;
+  }
+  // A puzzle dealt before every deal was made unique may allow a second solution; settle it the same way.
+  sudoku->ShowUntilUnique(sudoku->userData->kowned);
 }
 
 bool SudokuEndlessData::Save(const std::string& url) {

@@ -2,6 +2,7 @@
 // a seed deals the same puzzles again.
 #include "PlayFixture.h"
 #include "sudoku/engine/SudokuCounter.h"
+#include "sudoku/engine/SudokuFactor.h"
 
 namespace {
 
@@ -44,6 +45,38 @@ TEST_F(UniqueDealTest, DailyAndEndlessPuzzlesHaveOneSolution) {
   }
   const std::vector<std::string> endless = Deal(9, 0, 30);
   EXPECT_EQ(Deal(9, 0, 30), endless);
+}
+
+TEST_F(UniqueDealTest, SavedPuzzlesWithASecondSolutionAreSettledOnLoad) {
+  // Saves of puzzles dealt by random draws alone: their shown cells leave more than one solution.
+  plat::Random::Seed(12);
+  Sudoku old;
+  old.Load(SudokuFactor::inst().Produce(9));
+  std::vector<int> shown;
+  do {
+    old.SetRandomKowned(40);
+    shown = old.kownedIndex;
+  } while (old.ShowUntilUnique(shown) == 0);
+  std::string list;
+  for (int i : old.kownedIndex) list += (list.empty() ? "" : ",") + std::to_string(i);
+  const std::string digits = SudokuExtends::SudokuNumbersToString(old.numbers);
+  // Level 40 deals 32 shown cells, so the 40 saved ones are enough to go on with.
+  const std::string record = R"({"time":30,"life":2,"kowned":")" + list + R"(","cp":40,"content":")" + digits + R"("})";
+  plat::PlayerPrefs::SetString("daily", R"({"Year":2026,"Month":3,"Day":14,"isComplected":false})");
+  Write("Data/Sudoku/endless.txt", record);
+  Write("Data/Sudoku/daily.txt", record);
+  Restart();
+  SudokuEndlessData::inst().Load();
+  SudokuDailyInfo::inst().Load();
+  for (const Sudoku* s : {SudokuEndlessData::inst().sudoku.get(), SudokuDailyInfo::inst().sudoku.get()}) {
+    ASSERT_EQ(SudokuExtends::SudokuNumbersToString(s->numbers), digits) << "the saved game goes on";
+    const std::vector<int>& now = s->userData->kowned;
+    ASSERT_GT(now.size(), old.kownedIndex.size());
+    EXPECT_TRUE(std::equal(old.kownedIndex.begin(), old.kownedIndex.end(), now.begin()));
+    Sudoku check;
+    check.Load(s->numbers, now);
+    CheckUnique(check, "loaded save");
+  }
 }
 
 }  // namespace
