@@ -69,7 +69,8 @@ DeviceServices::Settings& DeviceServices::settings() {
 
 bool DeviceServices::IsOpenableLink(const std::string& url) {
   if (url.size() > kMaxLinkBytes) return false;
-  size_t schemeLen = StartsWith(url, "https://") ? 8 : StartsWith(url, "http://") ? 7 : 0;
+  // Web pages, and the contact link for the mail program.
+  size_t schemeLen = StartsWith(url, "https://") ? 8 : StartsWith(url, "http://") ? 7 : StartsWith(url, "mailto:") ? 7 : 0;
   if (schemeLen == 0 || url.size() == schemeLen) return false;
   return std::none_of(url.begin(), url.end(), [](char ch) {
     auto c = static_cast<unsigned char>(ch);
@@ -97,6 +98,12 @@ bool DeviceServices::OpenURL(const std::string& url) {
   }
   Debug::Log("OpenURL: " + url);
   if (!settings().spawnLinks) return true;
+  // The window library's opener hands the link to the desktop (or the phone) without a shell.
+  if (settings().opener == "xdg-open") {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Debug::LogError("打开链接失败: " + std::string(SDL_GetError()));
+    return false;
+  }
   return Spawn(settings().opener, url);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectUtil.h"
@@ -71,7 +73,88 @@ const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames
                       {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
                       {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
                       {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
-                      {"log", 1, 1},           {"quit", 0, 1}};
+                      {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1}};
+
+// ---- expect-layout: every button a player can see lies inside the window, and no two overlap. ----
+struct Box {
+  float x0, y0, x1, y1;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  float Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
+  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+};
+
+Box WorldBox(const Transform& t) {
+  Vec2 c[4];
+  RectUtil::GetWorldCorners(t, c);
+  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const Vec2& v : c) b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+  return b;
+}
+
+struct Button {
+  GameObject* node;
+  Box box;      // where it is
+  Box visible;  // the part not clipped away by a scrolling viewport
+  bool clipped;
+};
+
+void CollectButtons(GameObject* g, Box clip, bool clipped, std::vector<Button>& out) {
+  if (!g || g->IsDestroyed() || !g->activeSelf()) return;
+  for (auto* cg : g->GetComponents<CanvasGroup>())
+    if (cg->enabled() && (cg->alpha <= 0.01f || !cg->blocksRaycasts)) return;  // hidden or not taking input
+  const Box box = WorldBox(g->transform());
+  bool clickable = false, target = false;
+  for (auto& c : g->components()) {
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (dynamic_cast<IPointerClickHandler*>(c.get())) clickable = true;
+    if (auto* gr = dynamic_cast<Graphic*>(c.get())) target = target || gr->raycastTarget;
+  }
+  if (clickable && target && !box.Empty()) {
+    Box vis = clipped ? box.Cut(clip) : box;
+    if (!vis.Empty()) out.push_back({g, box, vis, clipped});
+  }
+  bool clips = false;
+  for (auto* m : g->GetComponents<Mask>()) clips = clips || m->enabled();
+  for (auto* m : g->GetComponents<RectMask2D>()) clips = clips || m->enabled();
+  if (clips) {
+    clip = clipped ? clip.Cut(box) : box;
+    clipped = true;
+  }
+  for (int i = 0; i < g->childCount(); ++i) CollectButtons(g->GetChild(i), clip, clipped, out);
+}
+
+bool IsAncestor(GameObject* a, GameObject* b) {
+  for (GameObject* p = b ? b->parent() : nullptr; p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+std::vector<std::string> LayoutProblems(const std::vector<GameObject*>& roots) {
+  UICanvasRuntime::LayoutAll();
+  const Vec2 size = UICanvasRuntime::CanvasSize();
+  const Box window{0, 0, size.x, size.y};
+  std::vector<Button> buttons;
+  for (GameObject* r : roots) CollectButtons(r, window, false, buttons);
+  // A backdrop that closes a panel when tapped beside it covers the screen by design.
+  const float screenArea = window.Area();
+  std::erase_if(buttons, [&](const Button& b) { return b.visible.Area() >= 0.8f * screenArea; });
+  std::vector<std::string> out;
+  const float tol = 1;
+  for (const Button& b : buttons) {
+    const Box& v = b.visible;
+    if (v.x0 < -tol || v.y0 < -tol || v.x1 > size.x + tol || v.y1 > size.y + tol)
+      out.push_back("\"" + b.node->Path() + "\" lies outside the window");
+  }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const Button &a = buttons[i], &b = buttons[j];
+      if (IsAncestor(a.node, b.node) || IsAncestor(b.node, a.node)) continue;
+      const float shared = a.visible.Cut(b.visible).Area();
+      if (shared > 0.1f * std::min(a.visible.Area(), b.visible.Area()))
+        out.push_back("\"" + a.node->Path() + "\" and \"" + b.node->Path() + "\" overlap");
+    }
+  return out;
+}
 
 // The displayed text of a node: its own Text or input field, else the first active Text below it.
 bool NodeText(GameObject* g, std::string& out) {
@@ -174,8 +257,10 @@ bool ScriptRunner::ResolvePoint(const std::string& target, Vec2& canvas, std::st
   Vec2 p;
   if (ParsePoint(target, p)) {
     Vec2 size = UICanvasRuntime::CanvasSize();
-    // Design units across the canvas width, measured from the top-left corner.
-    canvas = {p.x, size.y - p.y};
+    // Design units from the top-left corner of the 1080-wide design column, which a window wider than a
+    // phone shows centred.
+    const float column = std::max(0.0f, (size.x - 1080) / 2);
+    canvas = {p.x + column, size.y - p.y};
     return true;
   }
   GameObject* g = FindNode(target);
@@ -316,6 +401,28 @@ bool ScriptRunner::Run(const ScriptStep& s) {
       Fail(s, "no node \"" + a[0] + "\"");
     else if (g->activeInHierarchy() != want)
       Fail(s, "node \"" + a[0] + "\" is " + (want ? "inactive" : "active"));
+    return true;
+  }
+  if (s.op == "expect-layout") {
+    std::vector<GameObject*> roots;
+    if (!a.empty()) {
+      GameObject* g = FindNode(a[0]);
+      if (!g) {
+        Fail(s, "no node \"" + a[0] + "\"");
+        return true;
+      }
+      roots.push_back(g);
+    } else if (GameObject* top = topScreen ? topScreen() : nullptr) {
+      roots.push_back(top);  // screens under an opaque top screen are out of sight
+    } else {
+      for (auto& r : Engine::inst().roots()) roots.push_back(r.get());
+    }
+    std::vector<std::string> problems = LayoutProblems(roots);
+    if (!problems.empty()) {
+      std::string m = std::to_string(problems.size()) + " layout problem(s):";
+      for (size_t i = 0; i < problems.size() && i < 6; ++i) m += " " + problems[i] + ";";
+      Fail(s, m);
+    }
     return true;
   }
   if (s.op == "expect-absent") {

@@ -55,7 +55,7 @@ class ShareTest : public ::testing::Test {
   Lines log;
 };
 
-TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
+TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebAndMailLinks) {
   const std::string longPath(DeviceServices::kMaxLinkBytes - std::string("https://a.example/").size(), 'x');
   struct Case {
     std::string url;
@@ -64,6 +64,9 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
   const std::vector<Case> cases = {
       {"https://example.com/app?id=1&x=y", true},
       {"http://example.com", true},
+      {"mailto:a@b.c?subject=Number%20Garden", true},  // the contact link, for the mail program
+      {"mailto:", false},
+      {"mailto:a b@c.d", false},
       {"https://a.example/" + longPath, true},          // exactly 2 KB
       {"https://a.example/" + longPath + "x", false},   // one byte over
       {"file:///etc/passwd", false},

@@ -111,9 +111,20 @@ TEST_F(UiKitTest, CommandLineOptions) {
   EXPECT_EQ(o.width, 300);
   EXPECT_EQ(o.height, 400);
   for (auto bad : std::vector<std::vector<const char*>>{{"--seed", "-3"}, {"--fixed-dt", "0"}, {"--frames", "x"},
-                                                        {"--data"}, {"--bogus"}, {"--size", "10x"}}) {
+                                                        {"--data"}, {"--bogus"}, {"--size", "10x"},
+                                                        {"--headless", "stray"}, {"--seed=x"}}) {
     EXPECT_FALSE(parse(bad).error.empty()) << bad[0];
   }
+  // The --name=value form, and a parse after another one starts afresh.
+  o = parse({"--seed=7", "--size=200x300", "--data=/x"});
+  EXPECT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.seed.value_or(0), 7u);
+  EXPECT_TRUE(o.sizeGiven);
+  EXPECT_EQ(o.dataDir, "/x");
+  EXPECT_FALSE(parse({"--headless"}).sizeGiven);
+  // The numeric keypad types digits.
+  EXPECT_EQ(KeyFromName("Keypad 7"), Key::Alpha7);
+  EXPECT_EQ(KeyFromName("Keypad Enter"), Key::Return);
   // A bad command line or a missing script stops before anything opens.
   EXPECT_EQ(RunGame(parse({"--bogus"}), nullptr), 2);
   EXPECT_EQ(RunGame(parse({"--headless", "--script", "/nonexistent/s.script"}), nullptr), 2);
