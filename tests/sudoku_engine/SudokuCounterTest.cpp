@@ -113,7 +113,9 @@ TEST(SudokuCounter, MatchesPlainCount) {
         ASSERT_TRUE(ValidGrid(*found[f], c.n));
         for (int k = 0; k < c.n * c.n; ++k) ASSERT_TRUE(cells[k] == 0 || (*found[f])[k] == cells[k]);
       }
-      if (pair == 2) ASSERT_NE(one, two);
+      if (pair == 2) {
+        ASSERT_NE(one, two);
+      }
       std::vector<int> sol;
       const bool solved = SudokuCounter::Solve(cells, c.n, sol);
       ASSERT_EQ(solved, PlainCounter(cells, c.n, 1).Count() == 1);
