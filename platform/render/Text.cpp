@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -198,8 +199,12 @@ struct Fonts::Impl {
   std::map<int64_t, Face> faces;  // key: ((file * 2 + rtl) * 4096 + pixel size) * 4 + style bits
   uint64_t useClock = 0;
   std::map<std::string, int> fileForText;  // bounded cache of the chain choice per text
+  // Laid-out texts by (text, style, wrap width): the UI measures the same labels every frame.
+  std::unordered_map<std::string, TextLayout> layouts;
+  std::string layoutKey;
 
   ~Impl() { CloseAll(); }
+  bool ready() const { return !files.empty(); }
 
   void CloseAll() {
     for (auto& [k, f] : faces) TTF_CloseFont(f.font);
@@ -208,6 +213,7 @@ struct Fonts::Impl {
       if (f->probe) TTF_CloseFont(f->probe);
     files.clear();
     fileForText.clear();
+    layouts.clear();
     if (ttfInit) TTF_Quit();
     ttfInit = false;
   }
@@ -419,6 +425,22 @@ void Fonts::Warm(const std::string& text, const TextStyle& style, float wrapWidt
 }
 
 TextLayout Fonts::Layout(const std::string& text, const TextStyle& style, float wrapWidth) {
+  std::string& key = impl_->layoutKey;
+  key.assign(text);
+  char tail[96];
+  std::snprintf(tail, sizeof tail, "\x1f%.4f|%d%d|%.4f|%.4f|%.4f", style.size, style.bold, style.italic,
+                style.lineSpacing, style.pixelScale, wrapWidth);
+  key.append(tail);
+  if (auto it = impl_->layouts.find(key); it != impl_->layouts.end()) return it->second;
+  TextLayout out = LayoutUncached(text, style, wrapWidth);
+  if (impl_->ready()) {
+    if (impl_->layouts.size() >= 2048) impl_->layouts.clear();  // bounded: screens change their texts over time
+    impl_->layouts.emplace(key, out);
+  }
+  return out;
+}
+
+TextLayout Fonts::LayoutUncached(const std::string& text, const TextStyle& style, float wrapWidth) {
   TextLayout out;
   auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic, text));
   if (!f || text.empty()) return out;

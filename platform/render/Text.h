@@ -78,6 +78,7 @@ class Fonts {
   void* Face(int pixelSize, bool bold, bool italic, const std::string& text = {});
 
  private:
+  TextLayout LayoutUncached(const std::string& text, const TextStyle& style, float wrapWidth);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
