@@ -3,6 +3,7 @@
 #include "platform/ui/GameMain.h"
 #include "sudoku/play/SudokuEntry.h"
 #include "sudoku/play/SudokuToolLife.h"
+#include "twentyfour/play/TwentyFourWindow.h"
 
 int main(int argc, char** argv) {
   plat::Options options = plat::ParseCommandLine(argc, argv);
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     plat::GameObject* main = plat::GameObject::Create("Main");
     main->AddComponent<SudokuToolLife>();
     main->AddComponent<SudokuEntry>();
+    main->AddComponent<TwentyFourOpenOnStart>();
   });
 }
