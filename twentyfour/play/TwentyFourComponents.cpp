@@ -93,6 +93,9 @@ Vec3 TwentyFourComponents::PoseAt(size_t k) const {
 
 void TwentyFourComponents::ResetStatus(const TwentyFourData& data) {
   if (!inited_) Init();
+  // The anchors again: a screen built before its first layout took them at the wrong place in Init.
+  for (size_t k = 0; k < cardPoses.size() && k < poses.size(); ++k)
+    if (GameObject* p = cardPoses[k].get()) poses[k] = p->transform().position();
   FenShuMgr& fm = FenShuMgr::inst();
   for (size_t i = 0; i < numberDrags.size(); ++i) {
     TFNumberDragComponent* c = numberDrags[i].get();
