@@ -17,6 +17,7 @@
 //   expect-text TARGET "TEXT"       expect-contains TARGET "TEXT"
 //   expect-active TARGET            expect-inactive TARGET            expect-absent TARGET
 //   log "MESSAGE"             quit [CODE]
+//   print TARGET              (logs `script print TARGET = "TEXT"`, so a journey can read what a screen shows)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
 // run with a message naming the line, and a non-zero exit code. The end of the script quits with code 0.
 #pragma once

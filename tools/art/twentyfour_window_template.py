@@ -14,13 +14,14 @@ import os
 import sys
 
 W, H = 1080, 1920
+LAYOUT_H = 1770                 # the button bar and the play area; the lowest 150 units are the banner's
 
 DAY = {
     "bg": "#F3EFE6", "panel": "#FFFFFF", "card": "#FFFFFF", "cardEdge": "#D8CFBF", "digit": "#2E3440",
     "place": "#EDE7DA", "placeEdge": "#C9C2B4", "op": "#4A7BD0", "opTxt": "#FFFFFF", "label": "#7A7468",
     "title": "#2E3440", "btn": "#FFFFFF", "btnTxt": "#2E3440", "accent": "#F08A4B", "result": "#FFF6E0",
-    "resultEdge": "#F2B134", "final": "#E8F3EC", "finalEdge": "#5FB583", "finalOff": "#E4E0D8",
-    "finalOffEdge": "#C9C2B4", "line69": "#F08A4B", "mute": "#D0665A", "bracket": "#F2B134",
+    "resultEdge": "#F2B134", "final": "#E8F3EC", "finalEdge": "#5FB583", "finalOff": "#D6D2CA",
+    "finalOffEdge": "#B3ADA3", "line69": "#F08A4B", "mute": "#D0665A", "bracket": "#F2B134",
 }
 NIGHT = {
     "bg": "#141925", "panel": "#1E2433", "card": "#2B3344", "cardEdge": "#46506A", "digit": "#E5E9F0",
@@ -38,10 +39,14 @@ NUMBERS, OPS = 1, 2             # fill groups: number cards and operator tiles n
 
 # Slot rows: the columns of left card, operator, right card, "=" and result; the row centres.
 COL_L, COL_OP, COL_R, COL_EQ, COL_RES = 230, 420, 610, 745, 880
-ROW_Y = [395, 665, 1005]
-ROW_CARDS_Y = 1330
+ROW_Y = [395, 665, 1050]
+ROW_CARDS_Y = 1345
 ROW_CARDS_X = [180, 420, 660, 900]
 PALETTE_Y = 1600
+PANEL12_Y, PANEL12_H = (ROW_Y[0] + ROW_Y[1]) / 2 - 20, ROW_Y[1] - ROW_Y[0] + CARD_H + 110
+PANEL12_BOTTOM = PANEL12_Y + PANEL12_H / 2
+FINAL_Y, FINAL_H = ROW_Y[2] - 25, CARD_H + 110
+FINAL_TOP = FINAL_Y - FINAL_H / 2
 PALETTE_X = [210, 430, 650, 870]
 OP_GLYPHS = ["+", "-", "x", "÷"]
 
@@ -51,8 +56,14 @@ def nc(key):
 
 
 def at(x, y, w, h):
-    """A rectangle centred at (x, y) of a full-screen parent, measured from the top-left, y downwards."""
-    return {"anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": [x - W / 2, H / 2 - y], "size": [w, h]}
+    """A rectangle centred at (x, y) of a layout-sized parent, measured from the top-left, y downwards; the
+    layout hangs from the top of the screen, so these are also design-canvas points at scale 1."""
+    return {"anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": [x - W / 2, LAYOUT_H / 2 - y], "size": [w, h]}
+
+
+def layout():
+    """The parts scaled together by TFScreenFit: hung from the top centre, the design's size."""
+    return {"anchor": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [W, LAYOUT_H]}
 
 
 def local(x, y, w, h):
@@ -181,7 +192,7 @@ def op_place(name, x, y, path, final=False):
 def slot(name, y, label_key, final=False):
     base = "gamePar/slots/" + name
     kids = [
-        node("label", at(COL_L - 30, y - CARD_H / 2 - 34, 300, 50), text("", 38, "label", lang=label_key, align="MiddleLeft")),
+        node("label", at(COL_L - 10, y - CARD_H / 2 - 32, 340, 50), text("", 38, "label", lang=label_key, align="MiddleLeft")),
         number_place("left", COL_L, y, final, base + "/left"),
         op_place("op", COL_OP, y, base + "/op", final),
         number_place("right", COL_R, y, final, base + "/right"),
@@ -209,15 +220,14 @@ def result_place(name, y):
 def bracket():
     """Lines from both results down into the final slot, so a new player sees what the last step takes."""
     x = COL_RES + CARD_W / 2 + 40
-    y1, y2, y3 = ROW_Y[0], ROW_Y[1], ROW_Y[2] - CARD_H / 2 - 30
+    y1, y2, y3 = ROW_Y[0], ROW_Y[1], PANEL12_BOTTOM + (FINAL_TOP - PANEL12_BOTTOM) / 2
     t = 10
     return node("bracket", stretch(), None, [
         node("s1", at(x - 20, y1, 40, t), image("bracket", "Rectangle")),
         node("s2", at(x - 20, y2, 40, t), image("bracket", "Rectangle")),
         node("down", at(x, (y1 + y3) / 2, t, y3 - y1), image("bracket", "Rectangle")),
-        node("across", at((COL_L + x) / 2, y3, x - COL_L + t, t), image("bracket", "Rectangle")),
-        node("arrow", at(COL_L, y3 + 26, 60, 50), text("▼", 44, "bracket")),
-        node("hint", at((COL_L + x) / 2 + 40, y3 - 34, 640, 50), text("", 34, "label", bold=False, lang="24点结果提示")),
+        node("across", at((COL_OP + x) / 2, y3, x - COL_OP + t, t), image("bracket", "Rectangle")),
+        node("arrow", at(COL_OP, y3 + 34, 60, 50), text("▼", 44, "bracket")),
     ])
 
 
@@ -240,7 +250,7 @@ def build():
                                                        "size": [100, 10], "rotation": 45},
                                             image("mute", "Rectangle"))], active=False),
     ])
-    top = node("top", stretch(), None, [
+    top = node("top", layout(), None, [
         node("topPar", stretch(), None, [
             node("left", stretch(), None, [
                 round_btn("btnClose", 90, "‹"),
@@ -258,23 +268,29 @@ def build():
     ])
 
     slots = node("slots", stretch(), None, [
-        node("panel12", at(W / 2, (ROW_Y[0] + ROW_Y[1]) / 2 - 20, 1030, ROW_Y[1] - ROW_Y[0] + CARD_H + 110),
-             image("panel", radius=48)),
-        node("panelFinal", at(W / 2, ROW_Y[2] - 20, 1030, CARD_H + 110), image("panel", radius=48)),
+        node("panel12", at(W / 2, PANEL12_Y, 1030, PANEL12_H), image("panel", radius=48)),
+        node("panelFinal", at(W / 2, FINAL_Y, 1030, FINAL_H), image("panel", radius=48)),
         slot("slot1", ROW_Y[0], "24点第一步"),
         slot("slot2", ROW_Y[1], "24点第二步"),
         slot("final", ROW_Y[2], "24点最后一步", final=True),
+        node("hint", at(765, ROW_Y[2] - CARD_H / 2 - 40, 540, 64),
+             [{"type": "Text", "text": "", "fontSize": 30, "color": DAY["label"], "alignment": "MiddleRight",
+               "raycastTarget": False, "resizeTextForBestFit": True, "resizeTextMinSize": 20,
+               "resizeTextMaxSize": 30}, nc("label"), {"type": "OrvLanguageComponent", "key": "24点结果提示"}]),
+    ])
+    # The row's and the palette's panels lie below the result cards, which stay under anws wherever they go.
+    backs = node("backs", stretch(), None, [
+        node("row", at(W / 2, ROW_CARDS_Y, 1030, CARD_H + 50), image("panel", radius=48)),
+        node("palette", at(W / 2, PALETTE_Y, 1030, TILE + 60), image("panel", radius=48)),
     ])
     anws = node("anws", stretch(), None, [result_place("anw1", ROW_Y[0]), result_place("anw2", ROW_Y[1])])
 
-    row_kids = [node("back", at(W / 2, ROW_CARDS_Y, 1030, CARD_H + 70), image("panel", radius=48))]
-    row_kids += [node("pos%d" % i, at(x, ROW_CARDS_Y, CARD_W, CARD_H), None) for i, x in enumerate(ROW_CARDS_X)]
+    row_kids = [node("pos%d" % i, at(x, ROW_CARDS_Y, CARD_W, CARD_H), None) for i, x in enumerate(ROW_CARDS_X)]
     row_kids += [number_card("card%d" % i, "gamePar/row/card%d" % i, at(x, ROW_CARDS_Y, CARD_W, CARD_H), "gamePar/row")
                  for i, x in enumerate(ROW_CARDS_X)]
     row = node("row", stretch(), None, row_kids)
 
-    pal_kids = [node("back", at(W / 2, PALETTE_Y, 1030, TILE + 60), image("panel", radius=48))]
-    pal_kids += [node("home%d" % i, at(x, PALETTE_Y, TILE, TILE), None) for i, x in enumerate(PALETTE_X)]
+    pal_kids = [node("home%d" % i, at(x, PALETTE_Y, TILE, TILE), None) for i, x in enumerate(PALETTE_X)]
     for i, x in enumerate(PALETTE_X):
         pal_kids.append(node("op%d" % i, at(x, PALETTE_Y, TILE, TILE), image("op", "Circle", raycast=True) + [
             {"type": "TFOpDragComponent", "FillGroup": OPS, "opType": ["Add", "Sub", "Mul", "Div"][i],
@@ -282,7 +298,7 @@ def build():
         ], [node("txt", stretch(), text(OP_GLYPHS[i], 100, "opTxt"))]))
     palette = node("palette", stretch(), None, pal_kids)
 
-    game = node("gamePar", stretch(), [{
+    game = node("gamePar", layout(), [{
         "type": "TwentyFourComponents",
         "numberDrops": ["gamePar/slots/%s/%s" % (s, p) for s in ("slot1", "slot2", "final") for p in ("left", "right")],
         "opDrops": ["gamePar/slots/%s/op" % s for s in ("slot1", "slot2", "final")],
@@ -293,10 +309,12 @@ def build():
         "dragingPar": "gamePar/dragPar",
         "endDrop1": "gamePar/slots/final/left", "endDrop2": "gamePar/slots/final/right",
         "endOpDrop": "gamePar/slots/final/op",
-    }], [slots, node("bracketPar", stretch(), None, [bracket()]), anws, row, palette,
+    }], [slots, node("bracketPar", stretch(), None, [bracket()]), backs, anws, row, palette,
          node("dragPar", stretch(), None)])
 
-    return node(root, stretch(), [{"type": "TwentyFourWindow"}], [
+    fit = {"type": "TFScreenFit", "targets": ["top", "gamePar"], "game": "gamePar", "designSize": [W, LAYOUT_H],
+           "reserveBottom": H - LAYOUT_H}
+    return node(root, stretch(), [{"type": "TwentyFourWindow"}, fit], [
         node("bgFill", stretch(), image("bg", "Rectangle", raycast=True)),
         top, game,
     ])

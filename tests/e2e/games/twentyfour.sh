@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The 24 screen played headless on fresh data folders with one seed. Run 1 reads the dealt cards from the
+# screen; the puzzle tool solves them; run 2 plays that solution by mouse drags, sees the next puzzle dealt and
+# reads it; run 3 plays the same solution by keys, then loses the next puzzle on purpose, meets the lose window
+# and its replay. Further runs only look: night, Chinese, a wide window. Every run starts the same way, so the
+# same cards are dealt; each run checks that they are.
+# Design-canvas points (1080 wide, y down) are the template's (tools/art/twentyfour_window_template.py).
+set -euo pipefail
+game=$1
+tool=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${SHOTS_DIR:-$work/shots}
+data_root=${DATA_DIR:-$work/data}
+rm -rf "$data_root"
+mkdir -p "$shots" "$data_root"
+export PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_AUTOCLOSE=1
+# Until the mini-game catalogue opens it, the screen is opened on start.
+export PUZZLE_OPEN_SCREEN=twentyfourwindow
+
+n=0
+run() {  # run SCRIPT [extra game options...]; the log is left in $work/last.log
+  local script=$1
+  shift
+  n=$((n + 1))
+  env ${RUN_ENV:-} "$game" --headless --fixed-dt 0.0166667 --seed 1 --data "$data_root/run$n" --script "$script" --shots "$shots" \
+    "$@" >"$work/last.log" 2>&1 ||
+    { echo "run of $(basename "$script") failed:"; grep -v 'web GET\|Interpolate' "$work/last.log" | tail -20; exit 1; }
+}
+# The four row cards a run printed under the label LABEL, as "a b c d".
+hand() {
+  python3 - "$work/last.log" "$1" <<'PY'
+import re, sys
+label = sys.argv[2]
+vals = {}
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    m = re.search(r'script print ' + label + r'/card(\d)/fs/num/txt = "(-?\d+)"', line)
+    if m:
+        vals[int(m.group(1))] = m.group(2)
+if sorted(vals) != [0, 1, 2, 3]:
+    sys.exit("no four cards read under " + label)
+print(" ".join(vals[k] for k in range(4)))
+PY
+}
+print_row() {  # the script lines that print the dealt row
+  for k in 0 1 2 3; do echo "print gamePar/row/card$k/fs/num/txt"; done
+}
+
+# ---- run 1: read the dealt cards ----
+{
+  echo "wait 1.5"
+  echo 'expect-text top/topPar/timeScore/score "Endless"'
+  echo "expect-inactive top/topPar/left/btnNext"
+  print_row
+  echo "shot 01_dealt"
+  echo "quit"
+} >"$work/read.script"
+run "$work/read.script"
+hand1=$(hand "gamePar/row")
+read -r a b c d <<<"$hand1"
+for v in $a $b $c $d; do [ "$v" -ge 1 ] && [ "$v" -le 10 ] || { echo "card $v is outside 1-10"; exit 1; }; done
+solved=$("$tool" 24 solve "$a" "$b" "$c" "$d")
+verdict=${solved%% *}
+expr=${solved#* }
+[ "$verdict" = "true" ] || { echo "the dealt cards $hand1 have no solution: $solved"; exit 1; }
+echo "dealt $hand1, solution $expr"
+
+# Turns the solution into moves: slot 1 and slot 2 are the first two steps in evaluation order, the final slot
+# the last; a card is taken from the row place where it lies at that moment (results join the row last).
+plan() {  # plan drags|keys EXPR CARDS... -> script lines
+  python3 - "$@" <<'PY'
+import ast, sys
+mode, expr, cards = sys.argv[1], sys.argv[2], [int(v) for v in sys.argv[3:7]]
+ROW_X, ROW_Y = [180, 420, 660, 900], 1345
+SLOT_Y, LEFT_X, OP_X, RIGHT_X = [395, 665, 1050], 230, 420, 610
+PAL_X, PAL_Y = {"+": 210, "-": 430, "x": 650, "/": 870}, 1600
+OPS = {ast.Add: "+", ast.Sub: "-", ast.Mult: "x", ast.Div: "/"}
+steps = []
+def walk(n):
+    if isinstance(n, ast.Constant):
+        return ("card", n.value)
+    l, r = walk(n.left), walk(n.right)
+    steps.append((l, OPS[type(n.op)], r))
+    return ("result", len(steps) - 1)
+walk(ast.parse(expr, mode="eval").body)
+assert len(steps) == 3, steps
+row = [("card", v) for v in cards]
+out = []
+for s, (l, op, r) in enumerate(steps):
+    for side, item in ((0, l), (2, r)):
+        k = row.index(item)
+        row.pop(k)
+        if mode == "drags":
+            x = LEFT_X if side == 0 else RIGHT_X
+            out.append(f"drag {ROW_X[k]},{ROW_Y} {x},{SLOT_Y[s]} 10")
+        else:
+            out.append(f"key {k + 1}")
+        out.append("wait 0.4")
+        if side == 0:
+            if mode == "drags":
+                out.append(f"drag {PAL_X[op]},{PAL_Y} {OP_X},{SLOT_Y[s]} 10")
+            else:
+                out.append(f'type "{op}"')
+            out.append("wait 0.4")
+    if s < 2:
+        row.append(("result", s))
+        out.append(f"shot step{s + 1}_{mode}")
+print("\n".join(out))
+PY
+}
+
+# ---- run 2: the solution by drags; the next puzzle is dealt at once ----
+{
+  echo "wait 1.5"
+  print_row
+  plan drags "$expr" $a $b $c $d
+  echo "wait 0.8"
+  echo 'expect-text gamePar/anws/anw1/show/fs/num/txt "?"'
+  echo 'expect-text gamePar/anws/anw2/show/fs/num/txt "?"'
+  echo "expect-inactive gamePar/slots/slot1/op/on"
+  for k in 0 1 2 3; do echo "print gamePar/row/card$k/fs/num/txt"; done
+  echo "shot 02_next_dealt_after_drags"
+  echo "quit"
+} >"$work/drags.script"
+run "$work/drags.script"
+again=$(python3 - "$work/last.log" <<'PY'
+import re, sys
+seen = [m.group(2) for line in open(sys.argv[1], encoding="utf-8", errors="replace")
+        for m in [re.search(r'script print gamePar/row/card(\d)/fs/num/txt = "(-?\d+)"', line)] if m]
+print(" ".join(seen[:4]) + "|" + " ".join(seen[4:8]))
+PY
+)
+[ "${again%%|*}" = "$hand1" ] || { echo "run 2 was dealt ${again%%|*}, not $hand1"; exit 1; }
+hand2=${again#*|}
+read -r e f g h <<<"$hand2"
+[ -n "$h" ] || { echo "no next puzzle was read after the win"; exit 1; }
+echo "next dealt $hand2"
+
+# A loss on hand 2: ((e + f) + g) with h, by an operator whose result is not 24.
+lose_op=$(python3 - $e $f $g $h <<'PY'
+import sys
+from fractions import Fraction
+e, f, g, h = map(int, sys.argv[1:5])
+r = Fraction(e + f + g)
+for op, v in (("+", r + h), ("-", r - h), ("x", r * h), ("/", r / h)):
+    if v != 24:
+        print(op)
+        break
+PY
+)
+
+# ---- run 3: the same solution by keys, then a loss and the lose window's replay ----
+{
+  echo "wait 1.5"
+  print_row
+  plan keys "$expr" $a $b $c $d
+  echo "wait 0.8"
+  echo 'expect-text gamePar/anws/anw1/show/fs/num/txt "?"'
+  echo "shot 03_next_dealt_after_keys"
+  # Hand 2: (e + f) + g, then (that) lose_op h.
+  for s in 0 1; do
+    echo "key 1"; echo "wait 0.3"; echo 'type "+"'; echo "wait 0.3"
+    [ $s -eq 0 ] && { echo "key 1"; echo "wait 0.3"; } || { echo "key 2"; echo "wait 0.3"; }
+  done
+  # Row now: h, then the result; the result goes left so the operator applies to it and h.
+  echo "key 2"; echo "wait 0.3"; echo "type \"$lose_op\""; echo "wait 0.3"; echo "key 1"
+  echo "wait 1.0"
+  echo "expect-active /UIEngine/windows/losewindow"
+  echo "shot 04_lose_window"
+  echo "tap /UIEngine/windows/losewindow/tw/btn_restart"
+  echo "wait 1.0"
+  echo "expect-inactive /UIEngine/windows/losewindow"
+  echo 'expect-text gamePar/anws/anw1/show/fs/num/txt "?"'
+  echo "expect-inactive gamePar/slots/final/op/on"
+  print_row
+  echo "shot 05_replay_dealt"
+  echo "quit"
+} >"$work/keys.script"
+run "$work/keys.script"
+seen=$(python3 - "$work/last.log" <<'PY'
+import re, sys
+seen = [m.group(1) for line in open(sys.argv[1], encoding="utf-8", errors="replace")
+        for m in [re.search(r'script print gamePar/row/card\d/fs/num/txt = "(-?\d+)"', line)] if m]
+print(" ".join(seen[:4]) + "|" + " ".join(seen[4:8]))
+PY
+)
+[ "${seen%%|*}" = "$hand1" ] || { echo "run 3 was dealt ${seen%%|*}, not $hand1"; exit 1; }
+[ -n "${seen#*|}" ] || { echo "no puzzle was read after the replay"; exit 1; }
+
+# ---- looks: night, Chinese, a wide window, mid-game with a fraction on the table ----
+look() {  # look NAME [game options...]
+  local name=$1
+  shift
+  {
+    echo "wait 1.5"
+    plan keys "$expr" $a $b $c $d | sed -n "1,6p"
+    echo "wait 0.5"
+    echo "shot $name"
+    echo "quit"
+  } >"$work/look.script"
+  run "$work/look.script" "$@"
+}
+mkdir -p "$data_root/run$((n + 1))"
+printf '{"NumberGarden_IsOpenNight": {"t": "i", "v": 1}}\n' >"$data_root/run$((n + 1))/prefs.json"
+look 06_night
+RUN_ENV="LC_ALL=zh_CN.UTF-8" look 07_chinese
+look 08_wide --size 1280x720
+echo "24 journey done; screenshots in $shots"
