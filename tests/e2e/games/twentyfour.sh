@@ -193,7 +193,14 @@ look() {  # look NAME [game options...]
   shift
   {
     echo "wait 1.5"
-    plan keys "$expr" $a $b $c $d | sed -n "1,6p"
+    # Slot 1 by keys as a division that leaves a fraction, so the looks show one.
+    python3 - $a $b $c $d <<'PY'
+import sys
+v = [int(x) for x in sys.argv[1:5]]
+pairs = [(i, j) for i in range(4) for j in range(4) if i != j and v[i] % v[j]]
+i, j = pairs[0] if pairs else (0, 1)
+print(f'key {i + 1}\nwait 0.3\ntype "/"\nwait 0.3\nkey {j + 1 if j < i else j}\nwait 0.3')
+PY
     echo "wait 0.5"
     echo "shot $name"
     echo "quit"
