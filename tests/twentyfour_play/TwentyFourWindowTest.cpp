@@ -27,6 +27,7 @@
 #include "sudoku/play/StopPanel.h"
 #include "tests/utils/LogCapture.h"
 #include "twentyfour/TwentyFourMgr.h"
+#include "twentyfour/play/TFScreenFit.h"
 #include "twentyfour/play/TwentyFourWindow.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowManager.h"
@@ -385,4 +386,19 @@ TEST_F(TwentyFourWindowTest, KeysPickCardsAndOperatorsIntoTheFirstIncompleteSlot
       type(step);
   }
   EXPECT_EQ(win->lvl, lvl + 1) << "8 / (3 - 8/3) by keys wins";
+}
+
+TEST(TFScreenFitTest, TheLayoutShrinksToFitShortAndNarrowScreensOnly) {
+  const plat::Vec2 design{1080, 1770};
+  struct Case {
+    plat::Vec2 screen;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 1.0f},                  // the design screen: the banner's 150 units stay free
+      {{1080, 2400}, 1.0f},                  // taller: never enlarged
+      {{1080, 607}, (607.0f - 150) / 1770},  // a wide window
+      {{900, 1920}, 900.0f / 1080},          // narrower than the design
+  };
+  for (const Case& c : cases) EXPECT_NEAR(TFScreenFit::ScaleFor(c.screen, design, 150), c.scale, 1e-4) << c.screen.y;
 }

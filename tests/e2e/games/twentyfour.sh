@@ -120,6 +120,16 @@ PY
   echo "expect-inactive gamePar/slots/slot1/op/on"
   for k in 0 1 2 3; do echo "print gamePar/row/card$k/fs/num/txt"; done
   echo "shot 02_next_dealt_after_drags"
+  # The back key pauses; the pause panel's way home closes the screen onto the main menu.
+  echo "key escape"
+  echo "wait 0.6"
+  echo "expect-active /UIEngine/windows/stoppanel"
+  echo "expect-active /UIEngine/windows/twentyfourwindow"
+  echo "shot 02b_paused"
+  echo "tap /UIEngine/windows/stoppanel/tw/btneBack"
+  echo "wait 1.2"
+  echo "expect-inactive /UIEngine/windows/twentyfourwindow"
+  echo "expect-active /UIEngine/windows/mainscenewindow"
   echo "quit"
 } >"$work/drags.script"
 run "$work/drags.script"
@@ -188,9 +198,9 @@ PY
 [ -n "${seen#*|}" ] || { echo "no puzzle was read after the replay"; exit 1; }
 
 # ---- looks: night, Chinese, a wide window, mid-game with a fraction on the table ----
-look() {  # look NAME [game options...]
-  local name=$1
-  shift
+look() {  # look NAME [DRAG] [game options...]; DRAG: a mouse drag (script "drag" arguments) after the keys
+  local name=$1 drag=$2
+  shift 2
   {
     echo "wait 1.5"
     # Slot 1 by keys as a division that leaves a fraction, so the looks show one.
@@ -201,6 +211,7 @@ pairs = [(i, j) for i in range(4) for j in range(4) if i != j and v[i] % v[j]]
 i, j = pairs[0] if pairs else (0, 1)
 print(f'key {i + 1}\nwait 0.3\ntype "/"\nwait 0.3\nkey {j + 1 if j < i else j}\nwait 0.3')
 PY
+    [ -z "$drag" ] || { echo "drag $drag"; echo "wait 0.5"; }
     echo "wait 0.5"
     echo "shot $name"
     echo "quit"
@@ -209,7 +220,10 @@ PY
 }
 mkdir -p "$data_root/run$((n + 1))"
 printf '{"NumberGarden_IsOpenNight": {"t": "i", "v": 1}}\n' >"$data_root/run$((n + 1))/prefs.json"
-look 06_night
-RUN_ENV="LC_ALL=zh_CN.UTF-8" look 07_chinese
-look 08_wide --size 1280x720
+look 06_night ""
+RUN_ENV="LC_ALL=zh_CN.UTF-8" look 07_chinese ""
+# 1280 x 720 gives a canvas 607 units tall; the layout hangs from the top centre scaled by (607 - 150) / 1770,
+# so the first row card goes to slot 2's left place at these scaled points.
+wide=$(python3 -c "s = (607 - 150) / 1770; p = lambda x, y: f'{round(540 + (x - 540) * s)},{round(y * s)}'; print(p(180, 1345), p(230, 665), 20)")
+look 08_wide "$wide" --size 1280x720
 echo "24 journey done; screenshots in $shots"
