@@ -317,6 +317,18 @@ TEST_F(TwentyFourWindowTest, ALossOpensTheLoseWindowWhoseReplayDealsAFreshPuzzle
   std::vector<int> dealt;
   for (auto& f : g->fenshus) dealt.push_back(f.num);
   EXPECT_NE(dealt, (std::vector<int>{1, 1, 1, 2})) << "a freshly drawn puzzle, never the lost one";
+
+  // Lost again, the lose window's close leaves the screen after one interstitial request.
+  Deal({1, 1, 1, 2});
+  FillSlot(0, 0, TFOpType::Add, 0);
+  FillSlot(1, 0, TFOpType::Add, 0);
+  FillSlot(2, 0, TFOpType::Add, 0);
+  ASSERT_TRUE(lose->isShowing);
+  Tap(lose->btn_close.get());
+  Frames(60);
+  EXPECT_FALSE(lose->isShowing);
+  EXPECT_FALSE(win->isShowing);
+  EXPECT_EQ(inters, 2);
 }
 
 TEST_F(TwentyFourWindowTest, PausePanelReplayDealsANewPuzzleAndBackHomeClosesWithoutItsOwnInterstitial) {

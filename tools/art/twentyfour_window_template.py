@@ -33,7 +33,7 @@ NIGHT = {
 
 CARD_W, CARD_H = 190, 220       # number cards and number places
 OP_W, OP_H = 130, 130           # operator places
-TILE = 170                      # operator tiles of the palette
+TILE = 200                      # operator tiles of the palette
 CARD_FONT = 104
 NUMBERS, OPS = 1, 2             # fill groups: number cards and operator tiles never meet
 
@@ -42,12 +42,12 @@ COL_L, COL_OP, COL_R, COL_EQ, COL_RES = 230, 420, 610, 745, 880
 ROW_Y = [395, 665, 1050]
 ROW_CARDS_Y = 1345
 ROW_CARDS_X = [180, 420, 660, 900]
-PALETTE_Y = 1600
+PALETTE_Y = 1615
 PANEL12_Y, PANEL12_H = (ROW_Y[0] + ROW_Y[1]) / 2 - 20, ROW_Y[1] - ROW_Y[0] + CARD_H + 110
 PANEL12_BOTTOM = PANEL12_Y + PANEL12_H / 2
 FINAL_Y, FINAL_H = ROW_Y[2] - 25, CARD_H + 110
 FINAL_TOP = FINAL_Y - FINAL_H / 2
-PALETTE_X = [210, 430, 650, 870]
+PALETTE_X = [180, 420, 660, 900]
 OP_GLYPHS = ["+", "-", "x", "÷"]
 
 

@@ -73,7 +73,7 @@ import ast, sys
 mode, expr, cards = sys.argv[1], sys.argv[2], [int(v) for v in sys.argv[3:7]]
 ROW_X, ROW_Y = [180, 420, 660, 900], 1345
 SLOT_Y, LEFT_X, OP_X, RIGHT_X = [395, 665, 1050], 230, 420, 610
-PAL_X, PAL_Y = {"+": 210, "-": 430, "x": 650, "/": 870}, 1600
+PAL_X, PAL_Y = {"+": 180, "-": 420, "x": 660, "/": 900}, 1615
 OPS = {ast.Add: "+", ast.Sub: "-", ast.Mult: "x", ast.Div: "/"}
 steps = []
 def walk(n):
