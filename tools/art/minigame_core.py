@@ -70,6 +70,13 @@ def catalogue():
     ])
 
 
+def pause_btn(name, r):
+    """The pause button: its own node only catches taps (the name is toggled elsewhere, so it keeps no night
+    colour); the round face under it carries the colours."""
+    return node(name, r, [{"type": "Image", "color": "#00000000", "raycastTarget": True}, click()], [
+        node("face", full(), img(CARD, "Circle"), [label("II", int(r["size"][0] * 0.42), TEXT, bold=True)])])
+
+
 def clock(name, r, color, size=56, width=380):
     """A CutDownBar whose text child is 'txt' and whose fill bar is 'fill' (bound by the panel)."""
     return node(name, r, img(CARD, radius=40) + [{"type": "CutDownBar"}], [
@@ -110,8 +117,7 @@ def single_panel():
     top = node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
         node("topPar", full(), [], [
             node("left", rect((0, 0.5), (0, 0), (240, 200), (0, 0.5)), [], [
-                click_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)), CARD, shape="Circle",
-                          children=[label("II", 52, TEXT, bold=True)])]),
+                pause_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)))]),
             with_se(se_button("btn_se", rect((1, 0.5), (-100, 0), (120, 120))), "top/topPar/btn_se"),
             click_btn("btnHelp", rect((1, 0.5), (-250, 0), (120, 120)), CARD, shape="Circle",
                       children=[label("?", 60, TEXT, bold=True)], active=False),
@@ -122,8 +128,9 @@ def single_panel():
             label("★", 60, GOLD, bold=True, r=rect((0, 0.5), (60, 0), (80, 80)), name="icon")]),
         label("0", 60, ORANGE, bold=True, r=rect((0.5, 0.5), (240, 0), (200, 100)), name="score"),
     ])
-    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 0],
-                                "size": [0, -340]}, [], [])
+    # Below the clock row and above the banner's strip.
+    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 160],
+                                "size": [0, -500]}, [], [])
     return screen("othergamepanel", [game_par, time_score, top])
 
 
@@ -154,8 +161,7 @@ def hard_picker(name, color, rotation):
 def double_panel():
     middle = node("middle", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, 0],
                              "size": [0, 240]}, img(BG, "Rectangle", ray=True), [
-        click_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130)), CARD, shape="Circle",
-                  children=[label("II", 56, TEXT, bold=True)]),
+        pause_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130))),
         with_se(se_button("btn_se", rect((0, 0.5), (100, 55), (100, 100)), size=100), "menu/middle/btn_se"),
         node("flagAndTs", full(), [], [
             node("timeScore1", rect((0, 0.5), (40, -55), (440, 110), (0, 0.5)), [], [
