@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
     plat::GameObject* main = plat::GameObject::Create("Main");
     main->AddComponent<SudokuToolLife>();
     main->AddComponent<SudokuEntry>();
+#ifdef PUZZLE_HAS_24_SCREEN
+    main->AddComponent<TwentyFourOpenOnStart>();
+#endif
   });
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The 24 screen played headless on fresh data folders with one seed. Run 1 reads the dealt cards from the
+# The 24 screen played headless on fresh data folders with one seed, reached from the main menu through the
+# mini-game catalogue. Run 1 reads the dealt cards from the
 # screen; the puzzle tool solves them; run 2 plays that solution by mouse drags, sees the next puzzle dealt and
 # reads it; run 3 plays the same solution by keys, then loses the next puzzle on purpose, meets the lose window
 # and its replay. Further runs only look: night, Chinese, a wide window. Every run starts the same way, so the
@@ -15,8 +16,6 @@ data_root=${DATA_DIR:-$work/data}
 rm -rf "$data_root"
 mkdir -p "$shots" "$data_root"
 export PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_AUTOCLOSE=1
-# Until the mini-game catalogue opens it, the screen is opened on start.
-export PUZZLE_OPEN_SCREEN=twentyfourwindow
 
 n=0
 run() {  # run SCRIPT [extra game options...]; the log is left in $work/last.log
@@ -42,13 +41,23 @@ if sorted(vals) != [0, 1, 2, 3]:
 print(" ".join(vals[k] for k in range(4)))
 PY
 }
+open_screen() {  # main menu -> more games -> "Make 24" (the catalogue's sixth row)
+  echo "wait 1.0"
+  echo "expect-active menus/btnMoreGame"
+  echo "tap menus/btnMoreGame"
+  echo "wait 1.0"
+  echo "expect-active gameUI/gameList"
+  echo "tap 540,1390"
+  echo "wait 1.5"
+  echo "expect-active /UIEngine/windows/twentyfourwindow"
+}
 print_row() {  # the script lines that print the dealt row
   for k in 0 1 2 3; do echo "print gamePar/row/card$k/fs/num/txt"; done
 }
 
 # ---- run 1: read the dealt cards ----
 {
-  echo "wait 1.5"
+  open_screen
   echo 'expect-text top/topPar/timeScore/score "Endless"'
   echo "expect-inactive top/topPar/left/btnNext"
   print_row
@@ -111,7 +120,7 @@ PY
 
 # ---- run 2: the solution by drags; the next puzzle is dealt at once ----
 {
-  echo "wait 1.5"
+  open_screen
   print_row
   plan drags "$expr" $a $b $c $d
   echo "wait 0.8"
@@ -129,7 +138,7 @@ PY
   echo "tap /UIEngine/windows/stoppanel/tw/btneBack"
   echo "wait 1.2"
   echo "expect-inactive /UIEngine/windows/twentyfourwindow"
-  echo "expect-active /UIEngine/windows/mainscenewindow"
+  echo "expect-active /UIEngine/windows/othergamemainwindow"
   echo "quit"
 } >"$work/drags.script"
 run "$work/drags.script"
@@ -161,7 +170,7 @@ PY
 
 # ---- run 3: the same solution by keys, then a loss and the lose window's replay ----
 {
-  echo "wait 1.5"
+  open_screen
   print_row
   plan keys "$expr" $a $b $c $d
   echo "wait 0.8"
@@ -197,12 +206,13 @@ PY
 [ "${seen%%|*}" = "$hand1" ] || { echo "run 3 was dealt ${seen%%|*}, not $hand1"; exit 1; }
 [ -n "${seen#*|}" ] || { echo "no puzzle was read after the replay"; exit 1; }
 
-# ---- looks: night, Chinese, a wide window, mid-game with a fraction on the table ----
+# ---- looks: night, Chinese, a wide window, mid-game with a fraction on the table (opened on start) ----
 look() {  # look NAME [DRAG] [game options...]; DRAG: a mouse drag (script "drag" arguments) after the keys
   local name=$1 drag=$2
   shift 2
   {
     echo "wait 1.5"
+    echo "expect-active /UIEngine/windows/twentyfourwindow"
     # Slot 1 by keys as a division that leaves a fraction, so the looks show one.
     python3 - $a $b $c $d <<'PY'
 import sys
@@ -216,7 +226,7 @@ PY
     echo "shot $name"
     echo "quit"
   } >"$work/look.script"
-  run "$work/look.script" "$@"
+  PUZZLE_OPEN_SCREEN=twentyfourwindow run "$work/look.script" "$@"
 }
 mkdir -p "$data_root/run$((n + 1))"
 printf '{"NumberGarden_IsOpenNight": {"t": "i", "v": 1}}\n' >"$data_root/run$((n + 1))/prefs.json"
