@@ -344,10 +344,14 @@ TEST_F(TwentyFourWindowTest, PausePanelReplayDealsANewPuzzleAndBackHomeClosesWit
   EXPECT_EQ(inters, 0);
   EXPECT_FALSE(g->q1.card1.has_value()) << "a new deal empties the slots";
   EXPECT_EQ(g->numberDragsCurrent.size(), 4u);
+  int bannerHides = 0;
+  AdsWrap::OnHideBanner = [&] { ++bannerHides; };
   StopPanel::DoBackHome();
   Frames(60);
+  AdsWrap::OnHideBanner = nullptr;
   EXPECT_FALSE(win->isShowing);
   EXPECT_EQ(inters, 0);
+  EXPECT_EQ(bannerHides, 1) << "the banner goes with the screen";
 }
 
 TEST_F(TwentyFourWindowTest, KeysPickCardsAndOperatorsIntoTheFirstIncompleteSlotAndSolveAPuzzle) {
