@@ -2,12 +2,15 @@
 #include <memory>
 
 #include "framework/language/LanguageManager.h"
+#include "minigames/core/CalGameExt.h"
+#include "minigames/core/MiniGamesSetup.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/ui/GameMain.h"
 #include "sudoku/play/SudokuEntry.h"
 #include "sudoku/play/SudokuToolLife.h"
+#include "twentyfour/play/TwentyFourWindow.h"
 #include "ui/windows/MessageBox.h"
 
 namespace {
@@ -26,13 +29,19 @@ void TellUnwritableDataFolder() {
 }
 }  // namespace
 
+
 int main(int argc, char** argv) {
   plat::Options options = plat::ParseCommandLine(argc, argv);
+  minigames::InstallMenuHooks();
+  // The 24 screen is its own library; the catalogue opens it through these.
+  CalGameExt::Open24 = [] { TwentyFourWindow::Open(); };
+  CalGameExt::Create24 = []() -> Window* { return TwentyFourWindow::inst(); };
   return plat::RunGame(options, [] {
     // The allowances first, so the entry finds them on its object when it starts up.
     plat::GameObject* main = plat::GameObject::Create("Main");
     main->AddComponent<SudokuToolLife>();
     main->AddComponent<SudokuEntry>();
     TellUnwritableDataFolder();
+    main->AddComponent<TwentyFourOpenOnStart>();
   });
 }

@@ -79,7 +79,8 @@ const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames
                       {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
                       {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
                       {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
-                      {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1}};
+                      {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1},
+                      {"print", 1, 1}};
 
 // ---- expect-layout: every button a player can see lies inside the window, and no two overlap. ----
 struct Box {
@@ -451,6 +452,22 @@ bool ScriptRunner::Run(const ScriptStep& s) {
   }
   if (s.op == "log") {
     Debug::Log("script: " + a[0]);
+    return true;
+  }
+  if (s.op == "print") {
+    GameObject* g = FindNode(a[0]);
+    std::string txt;
+    if (!g)
+      Fail(s, "no node \"" + a[0] + "\"");
+    else if (!NodeText(g, txt))
+      Fail(s, "node \"" + a[0] + "\" shows no text");
+    else
+    {
+      // On standard output always (the log's plain lines reach stderr only when verbose), and in the log.
+      std::printf("script print %s = \"%s\"\n", a[0].c_str(), txt.c_str());
+      std::fflush(stdout);
+      Debug::Log("script print " + a[0] + " = \"" + txt + "\"");
+    }
     return true;
   }
   if (s.op == "quit") {

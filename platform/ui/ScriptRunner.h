@@ -21,6 +21,7 @@
 //                             screen) lies inside
 //                             the window, and no two overlap
 //   log "MESSAGE"             quit [CODE]
+//   print TARGET              (logs `script print TARGET = "TEXT"`, so a journey can read what a screen shows)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
 // run with a message naming the line, and a non-zero exit code. The end of the script quits with code 0.
 #pragma once

@@ -31,7 +31,9 @@ TEST(JsonBounded, DepthLimitWhileParsing) {
     std::string why;
     nlohmann::json doc = plat::ParseJsonBounded(c.text, &why);
     EXPECT_EQ(!doc.is_discarded(), c.accepted) << c.text.substr(0, 40);
-    if (!c.accepted) EXPECT_FALSE(why.empty());
+    if (!c.accepted) {
+      EXPECT_FALSE(why.empty());
+    }
   }
   std::string why;
   EXPECT_FALSE(UtilsJson::Parse(Nested(50000, '[', ']'), &why));

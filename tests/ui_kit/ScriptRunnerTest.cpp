@@ -5,6 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScriptRunner.h"
 #include "platform/ui/Selectable.h"
+#include "tests/utils/LogCapture.h"
 
 using namespace plat;
 
@@ -88,6 +89,7 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
       {"expect-inactive screen/btn", "node \"screen/btn\" is active"},
       {"drag screen/btn screen/gone", "no node \"screen/gone\""},
       {"shot x", "cannot write screenshot"},
+      {"print screen/nope", "no node \"screen/nope\""},
   };
   for (const Case& c : cases) {
     Application::ResetQuit();
@@ -138,4 +140,18 @@ TEST_F(UiKitTest, CommandLineOptions) {
   // A bad command line or a missing script stops before anything opens.
   EXPECT_EQ(RunGame(parse({"--bogus"}), nullptr), 2);
   EXPECT_EQ(RunGame(parse({"--headless", "--script", "/nonexistent/s.script"}), nullptr), 2);
+}
+
+TEST_F(UiKitTest, ScriptPrintLogsWhatANodeShows) {
+  auto* canvas = MakeCanvas("screen");
+  auto* card = Node("card", canvas, {0, 0}, {200, 200});
+  Node("txt", card, {0, 0}, {200, 200})->AddComponent<Text>()->text("8");
+  LogCapture log;
+  ScriptRunner r;
+  ASSERT_TRUE(r.Load("print screen/card\n"));
+  Play(r);
+  EXPECT_FALSE(r.failed()) << r.failure();
+  bool seen = false;
+  for (auto& m : log.Of(LogType::Log)) seen = seen || m == "script print screen/card = \"8\"";
+  EXPECT_TRUE(seen);
 }
