@@ -1,22 +1,16 @@
-// Plays a Sudoku game without a screen, doing on each tap what the game screen does: judging an entry
-// against the solution, +100 or -100 points, a life lost per wrong entry, tips, the win test, the clock,
-// and the saves of the screen. Meant for tests and tools; animations, sounds, prompts, notes and ads are
-// the screen's.
+// Plays a Sudoku game without a screen: taps become the moves the game screen makes (ApplyMove), with the
+// clock and the saves of the screen. Meant for tests and tools; animations, sounds, prompts and ads are the
+// screen's.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuMove.h"
 
 class SudokuPlayDriver {
  public:
-  enum class Entry {
-    Right,    // a correct number; the game goes on
-    Won,      // the correct number that completed the board
-    Wrong,    // a wrong number; a life lost, lives remain
-    Lost,     // the wrong number that used the last life
-    Refused,  // nothing happened: the game is over, no cell is selected or the cell cannot change
-  };
+  using Entry = SudokuOutcome;
 
   // A new game of `s` in `mode`, resumed from the puzzle's record unless isReset (as the level list and
   // the main menu start one). The game's puzzle is null when s is null.
@@ -39,10 +33,12 @@ class SudokuPlayDriver {
   bool Select(int index);
   // Enters number into the selected cell.
   Entry Enter(int number);
+  // Adds or removes the note number in the selected cell.
+  Entry Note(int number);
   // Selects cell index and enters number.
   Entry EnterAt(int index, int number);
-  // Fills the selected cell with its solution for one tip (refused with no tips left: the video offer is
-  // the screen's).
+  // Fills the selected cell with its solution for one tip (NoTips with none left: the video offer is the
+  // screen's).
   Entry UseTip();
 
   // The clock: whole seconds while it runs (it stops with the win and with the last life).
@@ -55,17 +51,18 @@ class SudokuPlayDriver {
   // Starts the same puzzle afresh (the screen's replay of a chapter puzzle).
   void Replay();
 
+  // What the last move did (its notes cleared and regions completed too).
+  const SudokuMoveResult& last() const { return last_; }
+
   // Cells not yet showing their number, in cell order; the solution of a cell.
   std::vector<int> EmptyCells() const;
   int SolutionAt(int index) const;
 
  private:
-  void Bind();
   void StartClock();
-  void OnSetSuccess(SudokuElement& e);
-  void OnSetFail(SudokuElement& e);
+  Entry Play(const SudokuMove& move);
 
   std::shared_ptr<SudokuGameData> game_;
   bool clockRunning_ = false;
-  Entry last_ = Entry::Refused;
+  SudokuMoveResult last_;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/Scene.h"
 #include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuMove.h"
 #include "sudoku/play/SudokuWindowAutoProduce.h"
 
 class CutDown2;
@@ -47,10 +48,12 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void ClickTokenBtn();
   void RefreshToken();
   void UseTip();
-  void OnSetSuccess(SudokuElement& ele);
-  void OnSetFail(SudokuElement& ele);
+  // What a judged entry shows: the cell, score and lives, flashes, sounds, the end of the game.
+  void OnSetSuccess(SudokuElement& ele, const SudokuMoveResult& r);
+  void OnSetFail(SudokuElement& ele, const SudokuMoveResult& r);
   void GaiBianFenShu(int change);
-  void CheckToken(SudokuElement& ele, SudokuElementItem* item);
+  // Redraws the note cells a right number cleared.
+  void CheckToken(const SudokuMoveResult& r);
   void flash(const std::vector<int>& list);
   void Move(plat::GameObject* source, int i, SudokuElement& ele, SudokuElementItem* item);
   void CompairNumber(int i, SudokuElement& ele);
@@ -92,7 +95,6 @@ class SudokuWindow : public SudokuWindowAutoProduce {
 
  private:
   void ShowLosePrompt();
-  void ToggleNote(SudokuElement& e, int i);
   void LightSameNumber(const SudokuElement& e);
   void ShowScoreText();
   void ShowLifeText();
