@@ -17,6 +17,7 @@
 //   expect-text TARGET "TEXT"       expect-contains TARGET "TEXT"
 //   expect-active TARGET            expect-inactive TARGET            expect-absent TARGET
 //   log "MESSAGE"             quit [CODE]
+//   window EVENT              (focus-lost, focus-gained, hidden, shown: what the window would report)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
 // run with a message naming the line, and a non-zero exit code. The end of the script quits with code 0.
 #pragma once
@@ -48,6 +49,8 @@ class ScriptRunner {
   std::function<GameObject*()> topScreen;
   // Saves the last drawn frame as a PNG; unset = screenshots fail.
   std::function<bool(const std::string& path)> screenshot;
+  // Delivers a window event by name, as the window itself would; unset = "window" steps fail.
+  std::function<void(const std::string& event)> windowEvent;
 
   // Called once per frame before the frame's input is taken: runs steps until one waits for later frames.
   void Tick();

@@ -74,8 +74,8 @@ SudokuMoveResult Wrong(SudokuGameData& game, const SudokuElement& e) {
 
 }  // namespace
 
-SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move) {
-  if (!game.sudoku) return SudokuOutcome::Refused;
+SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool numberInFlight) {
+  if (!game.sudoku || numberInFlight) return SudokuOutcome::Refused;
   if (game.IsOver()) return SudokuOutcome::Over;
   const SudokuElement* e = CellOf(game, move.cell);
   if (!e) return SudokuOutcome::Refused;
@@ -94,20 +94,15 @@ SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move) {
   return SudokuOutcome::Refused;
 }
 
-SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move) {
+SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool numberInFlight) {
   SudokuMoveResult r;
   r.cell = move.cell;
-  r.outcome = CheckMove(game, move);
-  if (r.outcome == SudokuOutcome::Over || r.outcome == SudokuOutcome::Refused || r.outcome == SudokuOutcome::NoTips)
-    return r;
+  r.outcome = CheckMove(game, move, numberInFlight);
+  if (!r.Changed()) return r;
   SudokuElement& e = *CellOf(game, move.cell);
   switch (move.kind) {
-    case SudokuMove::Kind::Note:
-      ToggleNote(e, move.number);
-      return r;
-    case SudokuMove::Kind::Tip:
-      --game.tools;
-      return Right(game, e);
+    case SudokuMove::Kind::Note: ToggleNote(e, move.number); return r;
+    case SudokuMove::Kind::Tip: --game.tools; return Right(game, e);
     case SudokuMove::Kind::Enter:
       if (game.modeType == ModeType::Custom) {
         e.type = EleType::Kowned;
@@ -119,4 +114,14 @@ SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move) {
       return move.number == e.num ? Right(game, e) : Wrong(game, e);
   }
   return r;
+}
+
+const char* SudokuMoveSound(SudokuOutcome outcome) {
+  switch (outcome) {
+    case SudokuOutcome::Right: return "3";
+    case SudokuOutcome::Won: return "51";
+    case SudokuOutcome::Wrong: return "21";
+    case SudokuOutcome::Lost: return "41";
+    default: return nullptr;
+  }
 }

@@ -38,18 +38,28 @@ struct SudokuMoveResult {
   // bottom, box); empty when no row, column or box was completed.
   std::vector<std::vector<int>> flashes;
 
-  bool Changed() const { return outcome != SudokuOutcome::Over && outcome != SudokuOutcome::Refused &&
-                                outcome != SudokuOutcome::NoTips; }
+  bool Changed() const {
+    return outcome != SudokuOutcome::Over && outcome != SudokuOutcome::Refused && outcome != SudokuOutcome::NoTips;
+  }
   bool Correct() const { return outcome == SudokuOutcome::Right || outcome == SudokuOutcome::Won; }
 };
 
 // What the move would do, without doing it: Over, Refused or NoTips when it cannot be made, otherwise the
-// kind of change it makes (Noted, or Right for an entry or a tip whose judging is still to come). The screen
-// asks before a number chip flies, and judges with ApplyMove when it lands.
-SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move);
+// kind of change it makes (Noted, or Right for an entry or a tip whose judging is still to come). While a
+// number is in flight every move is refused: that number's landing is still to be judged, and a tip or a
+// second number would be judged against a board about to change. The screen asks before a number chip
+// flies, and judges with ApplyMove when it lands.
+SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool numberInFlight = false);
 
 // Applies the move. An entry writes the custom grid, judges the number against the solution (+100 and the
 // win test, or -100 and a life); a right number clears the notes it rules out and finds the completed
 // regions; a tip costs one tip and fills the cell with its solution as a right entry; a daily win marks the
 // day's puzzle done.
-SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move);
+SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool numberInFlight = false);
+
+// The effect the board plays for a judged move: "3" right, "51" won, "21" wrong, "41" lost; nullptr for
+// everything else (a note, a refusal, no tips left), which plays nothing beyond the key's own tap sound.
+const char* SudokuMoveSound(SudokuOutcome outcome);
+
+// The tap sound of a pad key, played on every tap, taken or refused.
+inline constexpr const char* kSudokuKeySound = "12";

@@ -31,21 +31,46 @@ bool SudokuPlayDriver::Select(int index) {
   return true;
 }
 
+int SudokuPlayDriver::SelectedCell() const {
+  const auto& e = game_->currentElement;
+  return e ? e->index : -1;
+}
+
 SudokuPlayDriver::Entry SudokuPlayDriver::Play(const SudokuMove& move) {
-  last_ = ApplyMove(*game_, move);
+  last_ = ApplyMove(*game_, move, InFlight());
+  if (const char* se = SudokuMoveSound(last_.outcome)) sounds_.emplace_back(se);
   // The screen stops its clock with the win and with the last life.
   if (last_.outcome == Entry::Won || last_.outcome == Entry::Lost) clockRunning_ = false;
   return last_.outcome;
 }
 
 SudokuPlayDriver::Entry SudokuPlayDriver::Enter(int number) {
-  const auto& e = game_->currentElement;
-  return Play(SudokuMove::Enter(e ? e->index : -1, number));
+  const Entry e = Tap(number);
+  return InFlight() ? Land() : e;
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Tap(int number) {
+  sounds_.emplace_back(kSudokuKeySound);
+  const SudokuMove move = SudokuMove::Enter(SelectedCell(), number);
+  const Entry can = CheckMove(*game_, move, InFlight());
+  last_ = SudokuMoveResult{can, move.cell, {}, {}};
+  if (can != Entry::Right) return can;
+  flying_ = number;
+  flyingCell_ = move.cell;
+  return can;
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Land() {
+  if (!InFlight()) return Entry::Refused;
+  const SudokuMove move = SudokuMove::Enter(flyingCell_, flying_);
+  flying_ = 0;
+  flyingCell_ = -1;
+  return Play(move);
 }
 
 SudokuPlayDriver::Entry SudokuPlayDriver::Note(int number) {
-  const auto& e = game_->currentElement;
-  return Play(SudokuMove::Note(e ? e->index : -1, number));
+  sounds_.emplace_back(kSudokuKeySound);
+  return Play(SudokuMove::Note(SelectedCell(), number));
 }
 
 SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
@@ -53,10 +78,7 @@ SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
   return Enter(number);
 }
 
-SudokuPlayDriver::Entry SudokuPlayDriver::UseTip() {
-  const auto& e = game_->currentElement;
-  return Play(SudokuMove::Tip(e ? e->index : -1));
-}
+SudokuPlayDriver::Entry SudokuPlayDriver::UseTip() { return Play(SudokuMove::Tip(SelectedCell())); }
 
 void SudokuPlayDriver::Seconds(int n) {
   for (int i = 0; i < n && clockRunning_; ++i) game_->AddSecond();
@@ -65,6 +87,9 @@ void SudokuPlayDriver::Seconds(int n) {
 bool SudokuPlayDriver::Save() { return game_ && SaveGameInPlay(*game_); }
 
 void SudokuPlayDriver::Replay() {
+  // As the screen puts a replayed game up: a number still in flight goes home unjudged.
+  flying_ = 0;
+  flyingCell_ = -1;
   game_->SetData(game_->sudoku, true);
   StartClock();
 }

@@ -3,6 +3,7 @@
 // screen's.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sudoku/play/SudokuGameData.h"
@@ -19,7 +20,7 @@ class SudokuPlayDriver {
   // puzzle.
   static std::shared_ptr<SudokuGameData> MakeCpGame(int chapter, int number, bool isReset = false);
 
-  // Puts the game "on the screen": binds the judging callbacks and starts the clock unless it is over.
+  // Puts the game "on the screen": starts the clock unless it is over.
   explicit SudokuPlayDriver(std::shared_ptr<SudokuGameData> game);
   ~SudokuPlayDriver();
   SudokuPlayDriver(const SudokuPlayDriver&) = delete;
@@ -31,14 +32,20 @@ class SudokuPlayDriver {
 
   // Selects cell index (false when there is no such cell).
   bool Select(int index);
-  // Enters number into the selected cell.
+  // Enters number into the selected cell: the pad tap and the landing at once.
   Entry Enter(int number);
+  // The pad tap alone, as on the screen: number sets off towards the selected cell (Right when it flies)
+  // and is judged by Land(). Refused while a number is already in flight.
+  Entry Tap(int number);
+  // The number in flight lands and is judged; Refused when none is in flight.
+  Entry Land();
+  bool InFlight() const { return flying_ != 0; }
   // Adds or removes the note number in the selected cell.
   Entry Note(int number);
   // Selects cell index and enters number.
   Entry EnterAt(int index, int number);
   // Fills the selected cell with its solution for one tip (NoTips with none left: the video offer is the
-  // screen's).
+  // screen's; Refused while a number is in flight).
   Entry UseTip();
 
   // The clock: whole seconds while it runs (it stops with the win and with the last life).
@@ -53,6 +60,8 @@ class SudokuPlayDriver {
 
   // What the last move did (its notes cleared and regions completed too).
   const SudokuMoveResult& last() const { return last_; }
+  // The effects the screen would have played so far, by name, in order.
+  const std::vector<std::string>& sounds() const { return sounds_; }
 
   // Cells not yet showing their number, in cell order; the solution of a cell.
   std::vector<int> EmptyCells() const;
@@ -61,8 +70,12 @@ class SudokuPlayDriver {
  private:
   void StartClock();
   Entry Play(const SudokuMove& move);
+  int SelectedCell() const;
 
   std::shared_ptr<SudokuGameData> game_;
   bool clockRunning_ = false;
   SudokuMoveResult last_;
+  std::vector<std::string> sounds_;
+  int flying_ = 0;       // the number in flight, 0 when none
+  int flyingCell_ = -1;  // the cell it flies to
 };

@@ -42,6 +42,7 @@ std::string Txt(const std::string& key) { return LanguageManager::inst().GetTxt(
 
 // The screen's effects by name, from the effects' folder of the sound resources.
 void PlaySe(const char* name) {
+  if (!name) return;
   if (SoundManager* sm = SoundManager::inst()) sm->PlaySe(std::string("sound/") + name);
 }
 
@@ -52,9 +53,8 @@ void Box(const std::string& key, const std::string& left, std::function<void()> 
 }
 
 // A box with one button only: the player has no way back to the finished board.
-void Box1(const std::string& key, const std::string& left, std::function<void()> leftFn) {
-  const std::string l = Txt(left);
-  MessageBoxManager::inst().ShowMessageBox(Txt(key), &l, std::move(leftFn), nullptr, nullptr);
+void OneButtonBox(const std::string& key, const std::string& left, std::function<void()> leftFn) {
+  MessageBoxManager::inst().ShowOneButtonBox(Txt(key), Txt(left), std::move(leftFn));
 }
 
 void SetOn(const plat::Ref<plat::GameObject>& g, bool on) {
@@ -81,6 +81,7 @@ void SudokuWindow::DoInit() {
   if (!timer) timer = gameObject()->AddComponent<CutDown2>();
   updateComponent = timer;
   timer->oneSeceondEvent = [this](CutDown2* t) { AddTime(t); };
+  timer->hold = [this] { return !BoardInFront(); };
 
   const std::pair<plat::Ref<ListView>*, int> boards[] = {{&listViewNine, 9}, {&listViewSix, 6}, {&listViewFour, 4}};
   for (auto& [view, cr] : boards)
@@ -117,6 +118,9 @@ void SudokuWindow::OnDestroy() {
 }
 
 void SudokuWindow::DoShow() {
+  // A hidden screen hears no focus changes; it is shown again only by a player in front of it.
+  focused_ = true;
+  paused_ = false;
   SudokuWindowAutoProduce::DoShow();
   AdsWrap::ShowBanner();
 }
@@ -214,22 +218,16 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
     freshTip(game->tools);
     ShowTime();
     ShowScoreText();
-    const bool lifeOn = game->modeType == ModeType::Cp || game->modeType == ModeType::Endless;
-    switch (game->modeType) {
-      case ModeType::Cp:
-      case ModeType::Endless:
-      case ModeType::Custom:
-        SetOn(life, lifeOn);
-        SetOn(btnTip, lifeOn);
-        SetOn(score, game->modeType == ModeType::Cp);
-        // The tips counter and video mark sit beside the tip button and go with it.
-        if (!lifeOn) {
-          SetOn(toolTxt, false);
-          SetOn(videoIcon, false);
-        }
-        break;
-      case ModeType::Daily:
-        break;  // the previous game's choice stays
+    // The daily game shows its own lives, tips and score like a chapter game, not whatever the previous
+    // game left on the screen.
+    const bool lifeOn = game->modeType != ModeType::Custom;
+    SetOn(life, lifeOn);
+    SetOn(btnTip, lifeOn);
+    SetOn(score, game->modeType == ModeType::Cp || game->modeType == ModeType::Daily);
+    // The tips counter and video mark sit beside the tip button and go with it.
+    if (!lifeOn) {
+      SetOn(toolTxt, false);
+      SetOn(videoIcon, false);
     }
   }
   StartTimeCal();
@@ -319,7 +317,7 @@ void SudokuWindow::OnClickElement(int index, int cr) {
 // ---- Entering a number ----
 
 void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
-  PlaySe("12");
+  PlaySe(kSudokuKeySound);
   SudokuGameData* game = mySudokuShuJu.get();
   if (!IsCanClick || !game) return;
   if (game->IsWin && game->modeType == ModeType::Daily) {
@@ -331,7 +329,7 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     return;
   }
   if (game->IsFail()) {
-    Box1("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
+    OneButtonBox("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
     return;
   }
   if (game->IsOver()) {
@@ -430,13 +428,12 @@ void SudokuWindow::OnSetSuccess(SudokuElement& e, const SudokuMoveResult& r) {
   if (game) {
     ShowScoreText();
     for (const std::vector<int>& list : r.flashes) flash(list);
+    PlaySe(SudokuMoveSound(r.outcome));
     if (r.outcome == SudokuOutcome::Won) {
-      PlaySe("51");
       StopTimeCal();
       showOverUI([this](bool next) { next ? ToNectLvl() : ReturnStartUI(); }, [this] { ReplayGame(); },
                  static_cast<int>(game->modeType));
     } else {
-      PlaySe("3");
       CheckToken(r);
     }
   }
@@ -451,12 +448,11 @@ void SudokuWindow::OnSetFail(SudokuElement& e, const SudokuMoveResult& r) {
   }
   if (mySudokuShuJu) {
     ShowScoreText();
+    PlaySe(SudokuMoveSound(r.outcome));
     if (r.outcome == SudokuOutcome::Lost) {
-      PlaySe("41");
       StopTimeCal();
       ShowLosePrompt();
     } else {
-      PlaySe("21");
       ShakeManager::inst().Shake();
     }
     ShowLifeText();
@@ -472,7 +468,7 @@ void SudokuWindow::ShowLosePrompt() {
     return;
   }
   AdsWrap::ReLoadVideo();
-  Box1("闯关失败", "重新开始", [this] { ReplayGame(); });
+  OneButtonBox("闯关失败", "重新开始", [this] { ReplayGame(); });
 }
 
 void SudokuWindow::GaiBianFenShu(int change) {
@@ -516,12 +512,12 @@ void SudokuWindow::RefreshToken() {
 
 void SudokuWindow::UseTip() {
   SudokuGameData* game = mySudokuShuJu.get();
-  // Not while a number is in flight: its landing is still to be judged.
-  if (!game || !IsCanClick) return;
+  if (!game) return;
   std::shared_ptr<SudokuElement> e = game->currentElement;
   if (!e) return;
   const SudokuMove move = SudokuMove::Tip(e->index);
-  const SudokuOutcome can = CheckMove(*game, move);
+  // Refused, silently, while a number is in flight (IsCanClick false).
+  const SudokuOutcome can = CheckMove(*game, move, !IsCanClick);
   if (can == SudokuOutcome::NoTips) {
     if (AdsWrap::IsReadyVideo()) {
       AdsWrap::ShowVideo(1);
@@ -557,7 +553,7 @@ void SudokuWindow::StartTimeCal() {
   if (game->modeType == ModeType::Endless) {
     ShowTime();
     if (game->IsFail()) {
-      Box1("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
+      OneButtonBox("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
       if (timer) timer->stop();
       return;
     }
@@ -690,7 +686,17 @@ void SudokuWindow::DoPauseKey() {
   Box("是否要退出游戏回到主界面", "是", [this] { ReturnStartUI(); }, "否", nullptr);
 }
 
+bool SudokuWindow::BoardInFront() const {
+  return isShowing && focused_ && !paused_ && isTop() && !MessageBoxManager::inst().isShowingMsgBox();
+}
+
+void SudokuWindow::OnApplicationPause(bool paused) {
+  SudokuWindowAutoProduce::OnApplicationPause(paused);
+  paused_ = paused;
+}
+
 void SudokuWindow::DoApplicationFocus(bool focus) {
+  focused_ = focus;
   if (!isShowing) return;
   plat::Debug::Log("保存游戏");
   TurnCurrentGame();

@@ -89,9 +89,13 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void DoHide() override;
   void DoPauseKey() override;
   void DoApplicationFocus(bool focus) override;
+  // The board is in front of the player: the screen is shown and on top, no message box covers it, and the
+  // application has focus and is not paused (a full-screen ad takes the focus away). The clock counts only then.
+  bool BoardInFront() const;
 
  protected:
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void ShowLosePrompt();
@@ -99,5 +103,6 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void ShowScoreText();
   void ShowLifeText();
   void PutChipBack();
-  int lastEntry_ = 0;  // the number of the chip in flight, shown in the cell when it is refused
+  int lastEntry_ = 0;
+  bool focused_ = true, paused_ = false;  // the number of the chip in flight, shown in the cell when it is refused
 };

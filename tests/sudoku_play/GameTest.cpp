@@ -126,7 +126,7 @@ TEST_F(GameTest, EntriesAreJudgedAgainstTheSolution) {
   EXPECT_EQ(g.elements[empty[1]]->type, EleType::Kowned);
   EXPECT_EQ(g.score, 100 * Tools());
   const int before = static_cast<int>(d.EmptyCells().size());
-  EXPECT_EQ(d.UseTip(), Entry::Refused);
+  EXPECT_EQ(d.UseTip(), Entry::NoTips) << "the video offer is the screen's";
   EXPECT_EQ(static_cast<int>(d.EmptyCells().size()), before);
 
   // Losing every life ends the game and stops the clock.
@@ -140,7 +140,7 @@ TEST_F(GameTest, EntriesAreJudgedAgainstTheSolution) {
   EXPECT_FALSE(d.ClockRunning());
   d.Seconds(10);
   EXPECT_EQ(g.time, 3);
-  EXPECT_EQ(d.EnterAt(cell, d.SolutionAt(cell)), Entry::Refused) << "a lost game takes no entries";
+  EXPECT_EQ(d.EnterAt(cell, d.SolutionAt(cell)), Entry::Over) << "a lost game takes no entries";
 }
 
 TEST_F(GameTest, AResumedGameShowsItsRecord) {

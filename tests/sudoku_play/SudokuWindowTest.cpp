@@ -107,6 +107,14 @@ class SudokuWindowTest : public PlayFixture {
   static std::string TextOf(const plat::Ref<plat::Text>& t) { return t ? t->text() : "<none>"; }
   static bool Shown(const plat::Ref<plat::Text>& t) { return t && t->gameObject()->activeSelf(); }
 
+  // The message boxes on the screen, oldest first.
+  static std::vector<MessageBox*> ShownBoxes() {
+    std::vector<MessageBox*> out;
+    for (MessageBox* b : MessageBoxManager::inst().parent->GetComponentsInChildren<MessageBox>(false))
+      if (b->gameObject()->activeInHierarchy()) out.push_back(b);
+    return out;
+  }
+
   SudokuWindow* win = nullptr;
 };
 
@@ -340,6 +348,15 @@ TEST_F(SudokuWindowTest, TheLastLifeStopsTheClockAndAVideoLifeRestartsIt) {
   EXPECT_EQ(game->time, 2) << "the clock stopped with the last life";
   win->ClickNumber(1, nullptr);  // finished: asks to play again instead
   EXPECT_EQ(game->score, -100);
+  // No video ready: "level failed" with its one answer, and the same for the tap on the lost board.
+  auto boxes = ShownBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (MessageBox* b : boxes) {
+    EXPECT_TRUE(b->btn1->gameObject()->activeSelf());
+    EXPECT_FALSE(b->btn2->gameObject()->activeSelf()) << b->contentTxt->text();
+  }
+  for (MessageBox* b : boxes) b->Hide();  // answered, as if a video had been watched after all
+  Frames(30);
 
   AdsWrap::OnLookVideo.Snapshot()(0);
   EXPECT_EQ(game->life, 1);
