@@ -24,7 +24,12 @@
 #include "sudoku/play/GameInputItem.h"
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/OverWindow.h"
+#include "sudoku/play/PlayRuleWindow.h"
+#include "sudoku/play/SettingPanel.h"
 #include "sudoku/play/StarManager.h"
+#include "sudoku/play/SudokuEndlessData.h"
+#include "sudoku/play/SudokuMove.h"
+#include "sudoku/play/SudokuSaveGame.h"
 #include "framework/language/LanguageManager.h"
 #include "sudoku/play/SudokuEleFlashComponent.h"
 #include "sudoku/play/SudokuElementItem.h"
@@ -543,4 +548,75 @@ TEST_F(SudokuWindowTest, ALanguageChangeRewritesTheTitleAndScore) {
   EXPECT_EQ(win->titleStr, game->GetCpName());
   EXPECT_EQ(TextOf(win->score), lang.GetTxt("score") + ":0");
   lang.languageType(before);
+}
+
+// The clock counts only while the board is in front of the player: not behind a question, a panel or a window
+// on top, nor while the application is out of focus or in the background.
+TEST_F(SudokuWindowTest, TheClockCountsOnlyWhileTheBoardIsInFront) {
+  auto game = Start(kCp4, 1);
+  Frames(61);
+  ASSERT_EQ(game->time, 1);
+  struct Cover {
+    const char* name;
+    std::function<void()> on, off;
+  };
+  auto hideBoxes = [this] {
+    for (MessageBox* b : ShownBoxes()) b->Hide();
+  };
+  const Cover covers[] = {
+      {"the leave question", [this] { win->DoPauseKey(); }, hideBoxes},
+      {"the settings panel", [] { SettingPanel::inst()->Show(); }, [] { SettingPanel::inst()->Hide(); }},
+      {"the rules", [] { PlayRuleWindow::inst()->Show(); }, [] { PlayRuleWindow::inst()->Hide(); }},
+      {"the rating prompt", [] { StarUI::inst()->Show(); }, [] { StarUI::inst()->Hide(); }},
+      {"focus lost", [] { plat::Engine::inst().SendApplicationFocus(false); },
+       [] { plat::Engine::inst().SendApplicationFocus(true); }},
+      {"in the background", [] { plat::Engine::inst().SendApplicationPause(true); },
+       [] { plat::Engine::inst().SendApplicationPause(false); }},
+  };
+  for (const Cover& c : covers) {
+    const int before = game->time;
+    c.on();
+    Frames(130);
+    EXPECT_EQ(game->time, before) << c.name;
+    EXPECT_FALSE(win->updateComponent->iStop) << c.name << ": held, not stopped";
+    c.off();
+    Frames(30);  // leave animations
+    EXPECT_TRUE(win->BoardInFront()) << c.name;
+    Frames(70);
+    EXPECT_GT(game->time, before) << c.name << " gone: the clock runs on";
+  }
+}
+
+TEST_F(SudokuWindowTest, ARestartedGameDrawsItsGivensAndNotes) {
+  SudokuEndlessData::inst().CreateCp(1);
+  auto s = SudokuEndlessData::inst().sudoku;
+  const std::vector<int> givens = s->kownedIndex;
+  int open = -1, entered = -1;
+  {
+    auto game = std::make_shared<SudokuGameData>();
+    game->modeType = ModeType::Endless;
+    game->SetData(s, true);
+    std::vector<int> empty;
+    for (const auto& e : game->elements)
+      if (e->type != EleType::Kowned) empty.push_back(e->index);
+    ASSERT_GE(empty.size(), 2u);
+    entered = empty[0];
+    open = empty[1];
+    ApplyMove(*game, SudokuMove::Enter(entered, game->elements[entered]->num));
+    ApplyMove(*game, SudokuMove::Note(open, 6));
+    ApplyMove(*game, SudokuMove::Note(open, 1));
+    ASSERT_TRUE(SaveGameInPlay(*game));
+  }
+  Restart();
+  SudokuEndlessData::inst().Load();
+  auto game = std::make_shared<SudokuGameData>();
+  game->modeType = ModeType::Endless;
+  game->SetData(SudokuEndlessData::inst().sudoku, false);
+  win->SettedSudoku(game);
+  win->Show();
+  Frames(3);
+  EXPECT_TRUE(Cell(givens.front())->IsGiven());
+  EXPECT_FALSE(Cell(entered)->IsGiven()) << "the player's number keeps the player's colour";
+  EXPECT_TRUE(Shown(Cell(open)->txt_token));
+  EXPECT_EQ(TextOf(Cell(open)->txt_token), "6,1");
 }
