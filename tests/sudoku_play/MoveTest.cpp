@@ -15,19 +15,19 @@ constexpr int kCp4 = 5;
 
 class MoveTest : public PlayFixture {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
+  // A fresh game of the 4 x 4 puzzle, with the catalogue and progress read as at start-up.
+  std::shared_ptr<SudokuGameData> Game4() {
     Restart();
-    ASSERT_GE(Life(), 2);
-    ASSERT_GE(Tools(), 1);
+    return SudokuPlayDriver::MakeCpGame(kCp4, 1, true);
   }
-  static std::shared_ptr<SudokuGameData> Game4() { return SudokuPlayDriver::MakeCpGame(kCp4, 1, true); }
   static int Wrong(const SudokuGameData& g, int cell) { return g.elements[cell]->num % g.CR + 1; }
 };
 
 TEST_F(MoveTest, EntriesAreJudgedAgainstTheSolution) {
   auto game = Game4();
   SudokuGameData& g = *game;
+  ASSERT_GE(g.life, 2);
+  ASSERT_GE(g.tools, 1);
   using M = SudokuMove;
   // Moves that change nothing.
   const std::pair<M, const char*> refused[] = {
