@@ -620,3 +620,33 @@ TEST_F(SudokuWindowTest, ARestartedGameDrawsItsGivensAndNotes) {
   EXPECT_TRUE(Shown(Cell(open)->txt_token));
   EXPECT_EQ(TextOf(Cell(open)->txt_token), "6,1");
 }
+
+// Each mode shows its own lives, tips and score, whatever the game before it showed.
+TEST_F(SudokuWindowTest, EachModeShowsItsOwnLivesTipsAndScore) {
+  SudokuCustomData::inst().content_base = std::string(81, '0');
+  SudokuCustomData::inst().ReStart();
+  SudokuEndlessData::inst().CreateCp(1);
+  SudokuDailyInfo::inst().CreateCp();
+  struct Case {
+    ModeType mode;
+    bool life, tip, score;
+  };
+  const Case cases[] = {
+      {ModeType::Custom, false, false, false}, {ModeType::Daily, true, true, true},
+      {ModeType::Endless, true, true, false},  {ModeType::Daily, true, true, true},
+      {ModeType::Cp, true, true, true},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<Sudoku> s = c.mode == ModeType::Custom    ? SudokuCustomData::inst().sudoku
+                                : c.mode == ModeType::Endless ? SudokuEndlessData::inst().sudoku
+                                : c.mode == ModeType::Daily   ? SudokuDailyInfo::inst().sudoku
+                                                              : Puzzle(kCp4, 1);
+    auto game = std::make_shared<SudokuGameData>();
+    game->modeType = c.mode;
+    game->SetData(s, true);
+    win->SettedSudoku(game);
+    EXPECT_EQ(Shown(win->life), c.life) << static_cast<int>(c.mode);
+    EXPECT_EQ(win->btnTip->gameObject()->activeSelf(), c.tip) << static_cast<int>(c.mode);
+    EXPECT_EQ(Shown(win->score), c.score) << static_cast<int>(c.mode);
+  }
+}
