@@ -304,8 +304,10 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     runner.windowEvent = [window](const std::string& name) {
       using W = render::WindowEvent::Type;
       render::WindowEvent e;
-      e.type = name == "focus-lost" ? W::FocusLost : name == "focus-gained" ? W::FocusGained
-               : name == "hidden"   ? W::Minimized : W::Restored;
+      e.type = name == "focus-lost"     ? W::FocusLost
+               : name == "focus-gained" ? W::FocusGained
+               : name == "hidden"       ? W::Minimized
+                                        : W::Restored;
       Feed(e, window);
     };
   // Asked to stop from outside (SIGTERM, Ctrl-C, the session ending): quit through the normal path, which saves.

@@ -67,11 +67,14 @@ struct Arity {
   const char* op;
   int min, max;
 };
-const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames", 1, 1},          {"tap", 1, 1},
-                      {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
-                      {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
-                      {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
-                      {"log", 1, 1},           {"quit", 0, 1},            {"window", 1, 1}};
+const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},
+                      {"frames", 1, 1},        {"tap", 1, 1},
+                      {"drag", 2, 3},          {"key", 1, 1},
+                      {"type", 1, 1},          {"shot", 1, 1},
+                      {"expect-text", 2, 2},   {"expect-contains", 2, 2},
+                      {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
+                      {"expect-absent", 1, 1}, {"log", 1, 1},
+                      {"quit", 0, 1},          {"window", 1, 1}};
 
 // The displayed text of a node: its own Text or input field, else the first active Text below it.
 bool NodeText(GameObject* g, std::string& out) {

@@ -131,7 +131,7 @@ bool SudokuDailyInfo::Save(bool isComplete) {
     JsonData doc = SudokuUserDataStore::ToJson(*sudoku->userData);
     doc["cp"] = 1;
     doc["content"] = SudokuExtends::SudokuNumbersToString(sudoku->numbers);
-  SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
+    SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
     written = FromJson::SaveFromJsonData(doc, LoadPath, FromJson::MODE_COVER, "\n");
   }
   setDate();

@@ -125,9 +125,9 @@ TEST_F(ProgressTest, PuzzleRecordMembersReadLeniently) {
   SudokuUserData u;
   SudokuUserDataStore::Load(u, nullptr);
   EXPECT_EQ(u.life, L);
-  EXPECT_EQ(SudokuUserDataStore::ToJson(u).dump(),
-            R"({"index":0,"time":0,"bestTime":0,"life":)" + std::to_string(L) + R"(,"tools":)" +
-                std::to_string(T) + R"(,"score":0,"kowned":""})")
+  EXPECT_EQ(SudokuUserDataStore::ToJson(u).dump(), R"({"index":0,"time":0,"bestTime":0,"life":)" + std::to_string(L) +
+                                                       R"(,"tools":)" + std::to_string(T) +
+                                                       R"(,"score":0,"kowned":""})")
       << "no notes member without notes";
   u.notes = {{12, {5, 1}}};
   EXPECT_EQ(SudokuUserDataStore::ToJson(u)["notes"].dump(), R"({"12":[5,1]})");

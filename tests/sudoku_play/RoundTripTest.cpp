@@ -12,8 +12,7 @@ class RoundTripTest : public PlayFixture {
   // The puzzle a mode's game plays: a fresh one before the first sitting, the saved one after a restart.
   static std::shared_ptr<Sudoku> Open(ModeType mode, bool fresh) {
     switch (mode) {
-      case ModeType::Cp:
-        return Puzzle(1, 1);
+      case ModeType::Cp: return Puzzle(1, 1);
       case ModeType::Endless:
         fresh ? SudokuEndlessData::inst().CreateCp(2) : SudokuEndlessData::inst().Load();
         return SudokuEndlessData::inst().sudoku;

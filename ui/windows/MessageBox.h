@@ -25,8 +25,8 @@ class MessageBox : public plat::Component {
   plat::Ref<TweenInOutComponent> tween;
 
   void Show(const std::string& title, const std::string& content, std::function<void()> leftFunc,
-            std::function<void()> rightFuc, const std::string* leftTxt = nullptr,
-            const std::string* rightTxt = nullptr, bool oneButton = false);
+            std::function<void()> rightFuc, const std::string* leftTxt = nullptr, const std::string* rightTxt = nullptr,
+            bool oneButton = false);
   void Hide();
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;
