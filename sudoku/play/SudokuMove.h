@@ -32,7 +32,8 @@ enum class SudokuOutcome {
 struct SudokuMoveResult {
   SudokuOutcome outcome = SudokuOutcome::Refused;
   int cell = -1;
-  // Note cells whose notes a correct number cleared, in board order.
+  // Note cells sharing a row, column or box with a correct number, their notes cleared of the numbers now
+  // placed; in board order, for the screen to redraw.
   std::vector<int> notesCleared;
   // Cells to flash outward from the filled cell, in the order the screen plays them (left, right, top,
   // bottom, box); empty when no row, column or box was completed.
