@@ -81,7 +81,12 @@ SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
 SudokuPlayDriver::Entry SudokuPlayDriver::UseTip() { return Play(SudokuMove::Tip(SelectedCell())); }
 
 void SudokuPlayDriver::Seconds(int n) {
-  for (int i = 0; i < n && clockRunning_; ++i) game_->AddSecond();
+  for (int i = 0; i < n && clockRunning_ && focused_; ++i) game_->AddSecond();
+}
+
+void SudokuPlayDriver::Focus(bool focused) {
+  focused_ = focused;
+  Save();
 }
 
 bool SudokuPlayDriver::Save() { return game_ && SaveGameInPlay(*game_); }

@@ -48,9 +48,13 @@ class SudokuPlayDriver {
   // screen's; Refused while a number is in flight).
   Entry UseTip();
 
-  // The clock: whole seconds while it runs (it stops with the win and with the last life).
+  // The clock: whole seconds while it runs (it stops with the win and with the last life) and the game has
+  // the focus.
   void Seconds(int n);
   bool ClockRunning() const { return clockRunning_; }
+  // The application gains or loses the focus (a full-screen ad, another window): the clock holds while it
+  // is away, and the game is saved on every change, as the screen does.
+  void Focus(bool focused);
 
   // The screen's save: the game into its record, then that mode's file (chapter progress, custom, endless,
   // daily with the win as isComplete). False when no file was written.
@@ -74,6 +78,7 @@ class SudokuPlayDriver {
 
   std::shared_ptr<SudokuGameData> game_;
   bool clockRunning_ = false;
+  bool focused_ = true;
   SudokuMoveResult last_;
   std::vector<std::string> sounds_;
   int flying_ = 0;       // the number in flight, 0 when none

@@ -129,6 +129,13 @@ TEST_F(GameTest, EntriesAreJudgedAgainstTheSolution) {
   EXPECT_EQ(d.UseTip(), Entry::NoTips) << "the video offer is the screen's";
   EXPECT_EQ(static_cast<int>(d.EmptyCells().size()), before);
 
+  // Out of focus the clock holds, and each change of focus saves the game.
+  d.Focus(false);
+  d.Seconds(5);
+  EXPECT_EQ(g.time, 0);
+  EXPECT_EQ(UtilsJson::GetIntFromKey(Read("Data/Sudoku/cp_0.txt")["sudokus"][0], "score", -1), g.score);
+  d.Focus(true);
+
   // Losing every life ends the game and stops the clock.
   d.Seconds(3);
   EXPECT_EQ(g.time, 3);
