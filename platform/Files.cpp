@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +40,17 @@ static bool WriteFd(int fd, const std::string& s) {
   return true;
 }
 
+namespace {
+// The first failed write says why at error level; later ones (every save of a read-only folder) stay quiet.
+void ReportWriteFailure(const std::string& path, int err) {
+  static std::atomic<bool> reported{false};
+  const std::string line = "write failed: " + path + " (" + std::strerror(err) + ")";
+  // A folder found unwritable at start has been reported already, with its reason.
+  if (!reported.exchange(true) && Application::dataFolderProblem().empty()) Debug::LogError(line);
+  else Debug::Routine(LogType::Warning, line);
+}
+}  // namespace
+
 bool Files::WriteAtomic(const std::string& path, const std::string& content) {
   fs::path target(path);
   fs::path dir = target.parent_path();
@@ -45,15 +59,17 @@ bool Files::WriteAtomic(const std::string& path, const std::string& content) {
   std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." + target.filename().string() + ".XXXXXX";
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
-    Debug::LogError("write failed: " + path);
+    ReportWriteFailure(path, errno);
     return false;
   }
+  int err = 0;
   bool ok = WriteFd(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
+  if (!ok) err = errno;
+  if (::close(fd) != 0 && ok) ok = false, err = errno;
+  if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(tmpl.c_str());
-    Debug::LogError("write failed: " + path);
+    ReportWriteFailure(path, err);
     return false;
   }
   int dfd = ::open((dir.empty() ? std::string(".") : dir.string()).c_str(), O_RDONLY | O_DIRECTORY);

@@ -5,7 +5,8 @@
 // spaces (\" and \\ inside). A TARGET is a node path or a point:
 //   btnPlay/label     a node below the top screen (when the game names one), else from a scene root
 //   /UIRoot/windows/x a node from a scene root only
-//   540,960           a point on the 1080-wide design canvas, origin top-left, y down (as in screenshots)
+//   540,960           a point on the 1080-wide design canvas, origin top-left, y down (as in screenshots);
+//                     in a window wider than a phone, on the 1080-wide column in its middle
 // Steps:
 //   scene gallery             (first step only: run in the widget gallery instead of the start scene)
 //   wait SECONDS              frames N
@@ -16,6 +17,9 @@
 //   shot NAME                 (the last drawn frame as SHOTS/NAME.png)
 //   expect-text TARGET "TEXT"       expect-contains TARGET "TEXT"
 //   expect-active TARGET            expect-inactive TARGET            expect-absent TARGET
+//   expect-layout [TARGET]    every button a player can see (below TARGET, else on the top
+//                             screen) lies inside
+//                             the window, and no two overlap
 //   log "MESSAGE"             quit [CODE]
 //   window EVENT              (focus-lost, focus-gained, hidden, shown: what the window would report)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
@@ -35,6 +39,7 @@ struct ScriptStep {
   int line = 0;
   std::string op;
   std::vector<std::string> args;
+  double number = 0;  // the step's count or seconds (wait, frames, drag frames, quit code), checked on load
 };
 
 class ScriptRunner {
