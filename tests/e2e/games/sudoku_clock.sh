@@ -57,6 +57,7 @@ key escape
 wait 2.0
 expect-active /UIEngine/message/messageBox
 expect-text game/time "00:02"
+expect-layout /UIEngine/message
 shot 01_leave_question
 tap /UIEngine/message/messageBox/panel/btn2
 wait 1.0
@@ -112,6 +113,7 @@ wait 1.0
 expect-active /UIEngine/windows/StarUI/tw
 expect-text /UIEngine/windows/sudokuwindow/game/topPar/top/title "Endless - Level 2"
 expect-text /UIEngine/windows/sudokuwindow/game/time "00:00"
+expect-layout /UIEngine/windows/StarUI
 shot 04_rating_prompt
 wait 2.0
 expect-text /UIEngine/windows/sudokuwindow/game/time "00:00"
