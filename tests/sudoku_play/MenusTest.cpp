@@ -39,19 +39,14 @@ class MenusTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    plat::Engine::Reset();
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    UIManager::inst().Init();
+    ScreensUp();
     SoundManager::inst()->Init(true);
     ShakeManager::inst().Init();
-    LanguageManager::inst().Init();
     SudokuWrap::Init();
   }
   void TearDown() override {
     StopPanel::DoContinue = StopPanel::DoShowEvent = StopPanel::DoReplay = StopPanel::DoBackHome = nullptr;
-    plat::Engine::Reset();
-    UIManager::inst().Reset();
+    ScreensDown();
     PlayFixture::TearDown();
   }
   static void Frames(int n) {

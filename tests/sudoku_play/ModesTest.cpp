@@ -40,7 +40,11 @@ TEST_F(ModesTest, EndlessGivensFallLevelByLevel) {
     EXPECT_EQ(SudokuEndlessData::GetKonwedCount(c.level), c.givens);
     e.CreateCp(c.level);
     EXPECT_EQ(e.cp, c.level);
-    EXPECT_EQ(Distinct(e.sudoku->kownedIndex).size(), static_cast<size_t>(c.givens)) << c.level;
+    // The level's draw comes first; cells after it are only there to leave one solution.
+    const std::vector<int>& shown = e.sudoku->kownedIndex;
+    ASSERT_GE(shown.size(), static_cast<size_t>(c.givens)) << c.level;
+    EXPECT_EQ(Distinct({shown.begin(), shown.begin() + c.givens}).size(), static_cast<size_t>(c.givens)) << c.level;
+    EXPECT_EQ(Distinct(shown).size(), shown.size()) << c.level;
     EXPECT_TRUE(Sudoku::CheckIsRight(e.sudoku->numbers, 9));
     EXPECT_EQ(e.sudoku->userData->life, Life());
   }
