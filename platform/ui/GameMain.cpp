@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Image.h"
@@ -370,6 +371,16 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   }
 
   if (scripted) runner.topScreen = ScriptTopScreen();
+  if (scripted)
+    runner.windowEvent = [window](const std::string& name) {
+      using W = render::WindowEvent::Type;
+      render::WindowEvent e;
+      e.type = name == "focus-lost"     ? W::FocusLost
+               : name == "focus-gained" ? W::FocusGained
+               : name == "hidden"       ? W::Minimized
+                                        : W::Restored;
+      Feed(e, window);
+    };
   // Asked to stop from outside (SIGTERM, Ctrl-C, the session ending): quit through the normal path, which saves.
   g_stopSignal = false;
   std::signal(SIGTERM, OnStopSignal);
@@ -386,6 +397,8 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
       Engine::inst().drawing = window->Visible();
     }
     if (scripted) runner.Tick();
+    // A full-screen ad takes the focus from the game and gives it back when it closes, as on a phone.
+    for (bool focused : ads::Presentation::TakeFocusChanges()) Engine::inst().SendApplicationFocus(focused);
     if (opt.frames > 0 && frames >= opt.frames) return false;
     ++frames;
     return !Application::quitRequested();

@@ -80,7 +80,7 @@ const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames
                       {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
                       {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
                       {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1},
-                      {"print", 1, 1}};
+                      {"print", 1, 1},         {"window", 1, 1}};
 
 // ---- expect-layout: every button a player can see lies inside the window, and no two overlap. ----
 struct Box {
@@ -236,6 +236,9 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
         if (s.args[0] != "gallery") return bad("unknown scene \"" + s.args[0] + "\"");
         scene_ = s.args[0];
       }
+      if (s.op == "window" && s.args[0] != "focus-lost" && s.args[0] != "focus-gained" && s.args[0] != "hidden" &&
+          s.args[0] != "shown")
+        return bad("unknown window event \"" + s.args[0] + "\"");
       if (s.op == "key" && KeyFromName(s.args[0]) == Key::None) return bad("unknown key \"" + s.args[0] + "\"");
       if (s.op == "shot" && (s.args[0].find('/') != std::string::npos || s.args[0].find("..") != std::string::npos))
         return bad("a screenshot name cannot hold '/' or \"..\"");
@@ -448,6 +451,13 @@ bool ScriptRunner::Run(const ScriptStep& s) {
   }
   if (s.op == "expect-absent") {
     if (GameObject* g = FindNode(a[0]); g && !g->IsDestroyed()) Fail(s, "node \"" + a[0] + "\" exists");
+    return true;
+  }
+  if (s.op == "window") {
+    if (!windowEvent)
+      Fail(s, "no window events in this run");
+    else
+      windowEvent(a[0]);
     return true;
   }
   if (s.op == "log") {

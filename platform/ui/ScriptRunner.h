@@ -22,6 +22,7 @@
 //                             the window, and no two overlap
 //   log "MESSAGE"             quit [CODE]
 //   print TARGET              (logs `script print TARGET = "TEXT"`, so a journey can read what a screen shows)
+//   window EVENT              (focus-lost, focus-gained, hidden, shown: what the window would report)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
 // run with a message naming the line, and a non-zero exit code. The end of the script quits with code 0.
 #pragma once
@@ -54,6 +55,8 @@ class ScriptRunner {
   std::function<GameObject*()> topScreen;
   // Saves the last drawn frame as a PNG; unset = screenshots fail.
   std::function<bool(const std::string& path)> screenshot;
+  // Delivers a window event by name, as the window itself would; unset = "window" steps fail.
+  std::function<void(const std::string& event)> windowEvent;
 
   // Called once per frame before the frame's input is taken: runs steps until one waits for later frames.
   void Tick();

@@ -121,6 +121,7 @@ void SudokuDailyInfo::Load() {
   sudoku->Load(grid, {});
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
+  sudoku->kownedIndex = SudokuSaveGrid::ReadGivens(*doc, sudoku->userData->kowned);
   // The shown cells are the only copy of the givens; without them the board could not be played.
   if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < minCountKown + 1) {
     CreateCp();
@@ -136,6 +137,7 @@ bool SudokuDailyInfo::Save(bool isComplete) {
     JsonData doc = SudokuUserDataStore::ToJson(*sudoku->userData);
     doc["cp"] = 1;
     doc["content"] = SudokuExtends::SudokuNumbersToString(sudoku->numbers);
+    SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
     written = FromJson::SaveFromJsonData(doc, LoadPath, FromJson::MODE_COVER, "\n");
   }
   setDate();

@@ -44,6 +44,7 @@ void SudokuEndlessData::Load(const std::string& url) {
   sudoku->Load(grid, {});
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
+  sudoku->kownedIndex = SudokuSaveGrid::ReadGivens(*doc, sudoku->userData->kowned);
   cp = std::max(UtilsJson::GetIntFromKey(*doc, "cp", 1), 1);
   // The shown cells are the only copy of the givens; without them the board could not be played.
   if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < GetKonwedCount(cp)) {
@@ -59,6 +60,7 @@ bool SudokuEndlessData::Save(const std::string& url) {
   JsonData doc = SudokuUserDataStore::ToJson(*sudoku->userData);
   doc["cp"] = cp;
   doc["content"] = SudokuExtends::SudokuNumbersToString(sudoku->numbers);
+  SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
   return FromJson::SaveFromJsonData(doc, url, FromJson::MODE_COVER, "\n");
 }
 

@@ -53,6 +53,17 @@ void SudokuUserDataStore::Load(SudokuUserData& data, const JsonData* record) {
     data.kowned = UtilsJson::GetListIntFromKey(r, "kowned");
   else
     data.kowned.clear();
+  data.notes.clear();
+  if (const JsonData* notes = UtilsJson::GetJsonDataFromKey(r, "notes"); notes && notes->is_object()) {
+    for (const auto& [key, value] : notes->items()) {
+      int cell = 0;
+      if (!UtilsString::TryParseInt(key, cell) || cell < 0 || !value.is_array()) continue;
+      std::vector<int> values;
+      for (const JsonData& v : value)
+        if (v.is_number_integer() && v.get<long long>() >= 1 && v.get<long long>() <= 9) values.push_back(v.get<int>());
+      if (!values.empty()) data.notes[cell] = std::move(values);
+    }
+  }
 }
 
 std::shared_ptr<SudokuUserData> SudokuUserDataStore::Create(const JsonData* record) {
@@ -70,6 +81,12 @@ JsonData SudokuUserDataStore::ToJson(const SudokuUserData& data) {
   j["tools"] = data.tools;
   j["score"] = data.score;
   j["kowned"] = UtilsJson::GetListString(data.kowned);
+  // Written only when there are notes, so a game without them saves exactly as before.
+  if (!data.notes.empty()) {
+    JsonData notes = JsonData::object();
+    for (const auto& [cell, values] : data.notes) notes[std::to_string(cell)] = values;
+    j["notes"] = std::move(notes);
+  }
   return j;
 }
 

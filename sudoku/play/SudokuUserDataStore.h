@@ -16,10 +16,11 @@ class SudokuUserDataStore {
 
   // Fills a puzzle record from a JSON object; a null record, or one that is not an object, gives all
   // defaults. Numbers are read leniently (text that is not a 32-bit integer reads as 0); "kowned" is a
-  // string of indices joined by ",".
+  // string of indices joined by ","; "notes" keeps only cell keys and values 1 to 9.
   static void Load(SudokuUserData& data, const JsonData* record);
   static std::shared_ptr<SudokuUserData> Create(const JsonData* record);
-  // "index", "time", "bestTime", "life", "tools", "score", "kowned", in this order.
+  // "index", "time", "bestTime", "life", "tools", "score", "kowned", in this order, then "notes" when a
+  // cell has notes: an object from cell index to that cell's notes in their order ({"12": [1, 5, 9]}).
   static JsonData ToJson(const SudokuUserData& data);
   // A save file under the data folder (a name as FromJson::DataFilePath takes it) that is there but does not
   // read as a store file is moved aside (DamagedFiles::MoveAside) before its mode starts afresh, so the next

@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Template.h"
 #include "sudoku/engine/SudokuManager.h"
+#include "sudoku/engine/SudokuMgrExt.h"
 #include "sudoku/play/SudokuCustomData.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"
@@ -30,6 +31,9 @@
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The region tables log their one-time note on first use; built here, so no test sees it by its order.
+    SudokuMgrExt::inst().init();
+    log.Clear();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     root = std::filesystem::temp_directory_path() / ("play_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);

@@ -40,6 +40,7 @@ TEST_F(UiKitTest, ScriptParseErrorsNameTheLine) {
       {"key hyperspace", "script line 1: unknown key \"hyperspace\""},
       {"shot ../x", "script line 1: a screenshot name cannot hold"},
       {"frames 1\nscene gallery", "script line 2: \"scene\" must be the first step"},
+      {"window closed", "script line 1: unknown window event \"closed\""},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(r.Load(c.script, &err)) << c.script;
@@ -78,6 +79,16 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
   EXPECT_EQ(n, 2);
   EXPECT_TRUE(Application::quitRequested());
 
+  // Window events go to whoever delivers them, in script order.
+  Application::ResetQuit();
+  ScriptRunner events;
+  std::vector<std::string> sent;
+  events.windowEvent = [&](const std::string& e) { sent.push_back(e); };
+  ASSERT_TRUE(events.Load("window focus-lost\nwindow hidden\nwindow shown\nwindow focus-gained\n"));
+  Play(events);
+  EXPECT_FALSE(events.failed()) << events.failure();
+  EXPECT_EQ(sent, (std::vector<std::string>{"focus-lost", "hidden", "shown", "focus-gained"}));
+
   struct Case {
     const char* script;
     const char* failure;
@@ -90,6 +101,7 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
       {"drag screen/btn screen/gone", "no node \"screen/gone\""},
       {"shot x", "cannot write screenshot"},
       {"print screen/nope", "no node \"screen/nope\""},
+      {"window hidden", "no window events in this run"},
   };
   for (const Case& c : cases) {
     Application::ResetQuit();
