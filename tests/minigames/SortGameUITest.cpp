@@ -1,0 +1,265 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "minigames/core/CalGameWrap.h"
+#include "minigames/sort/SortGameUI.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ui/Template.h"
+#include "ui/windows/UIManager.h"
+
+using namespace plat;
+
+namespace {
+
+class SortGameUITest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    logToken = Debug::AddListener([this](const std::string& m, const std::string&, LogType t) {
+      if (t == LogType::Error) errors += m + "\n";
+    });
+    Engine::Reset();
+    UIManager::inst().Reset();
+    UIManager::inst().Init();
+    Templates::ClearCache();
+    oldRes = Application::resourcesPath();
+    Application::resourcesPath(PUZZLE_TEST_RESOURCES);
+    Balloon::OnPlaySe = [this](const std::string& s) { sounds.push_back(s); };
+    BaseGameUI::OnPlaySe = [this](const std::string& s) { sounds.push_back(s); };
+  }
+  void TearDown() override {
+    Balloon::OnPlaySe = nullptr;
+    BaseGameUI::OnPlaySe = nullptr;
+    Debug::RemoveListener(logToken);
+    Application::resourcesPath(oldRes);
+    Engine::Reset();
+  }
+
+  // A fresh play area from the shipped resource with its own clock and score, started in `mode`.
+  SortGameUI* Start(CalGameModeType mode, CalGameHardType hard, uint64_t seed = 3, const char* res = "gameSort") {
+    Random::Seed(seed);
+    GameObject* root = Templates::Instantiate(res);
+    EXPECT_TRUE(root);
+    EXPECT_EQ(Templates::lastErrorCount(), 0) << errors;
+    auto* wrap = root->GetComponent<CalGameWrap>();
+    auto* ui = dynamic_cast<SortGameUI*>(wrap->gameUI1.get());
+    GameObject* hud = GameObject::Create("hud");
+    clock = hud->AddComponent<CutDownBar>();
+    score = GameObject::Create("score", hud)->AddComponent<Text>();
+    ui->SetUI(clock, score);
+    ui->DoOver = [this](int32_t, int32_t right, float) { overs.push_back(right); };
+    ui->SetData(nullptr, static_cast<int32_t>(OperationGameType::Sort), static_cast<int32_t>(mode),
+                static_cast<int32_t>(hard));
+    ui->Replay();
+    return ui;
+  }
+  void Run(float seconds, float dt = 1.0f / 60) {
+    for (float t = 0; t < seconds - 1e-4f; t += dt) Engine::inst().Step(dt);
+  }
+  std::vector<Balloon*> Balls(SortGameUI* ui) {
+    std::vector<Balloon*> out;
+    for (auto& r : ui->balls) out.push_back(r.get());
+    return out;
+  }
+  static void Tap(Balloon* b) { b->OnClick(b->fenShu, b); }
+  int Count(const std::string& s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
+
+  std::string oldRes;
+  std::string errors;
+  int logToken = 0;
+  CutDownBar* clock = nullptr;
+  Text* score = nullptr;
+  std::vector<std::string> sounds;
+  std::vector<int> overs;
+};
+
+TEST_F(SortGameUITest, BalloonsCarryTheNumbersInRankOrderInsideTheField) {
+  SortGameUI* ui = Start(CalGameModeType::Timer, CalGameHardType::Hard, 5);
+  EXPECT_LT(ui->left, ui->right);
+  EXPECT_GT(ui->top, ui->bottom);
+  for (int q = 0; q < 12; ++q) {
+    auto balls = Balls(ui);
+    ASSERT_EQ(balls.size(), ui->numFenShus.size());
+    ASSERT_GE(balls.size(), 3u);
+    for (size_t i = 0; i < balls.size(); ++i) {
+      Balloon* b = balls[i];
+      EXPECT_EQ(b->gameObject()->name(), "ball" + std::to_string(i));
+      EXPECT_EQ(b->fenShu, ui->numFenShus[i]);
+      EXPECT_GE(b->radius, b->radiusZone.x);
+      EXPECT_LE(b->radius, b->radiusZone.y);
+      EXPECT_FLOAT_EQ(b->ballTf->transform().localScale.x, b->radius / 256);
+      // The number reads as the balloon's value: a whole number with its sign, or numerator over denominator.
+      auto* shown = b->numFenShu.get();
+      const FenShu& fs = *b->fenShu;
+      if (fs.fenmu != 0) {
+        EXPECT_TRUE(shown->goFenShu->activeSelf());
+        EXPECT_FALSE(shown->goNum->activeSelf());
+        EXPECT_EQ(shown->txtFenZi->text(), std::to_string(fs.fenzi));
+        EXPECT_EQ(shown->txtFenMu->text(), std::to_string(fs.fenmu));
+      } else {
+        EXPECT_TRUE(shown->goNum->activeSelf());
+        EXPECT_EQ(shown->txtZhengShu->text(), std::to_string(fs.num));
+      }
+    }
+    // The balloons start apart and stay inside the field while they drift and bump.
+    for (size_t i = 0; i < balls.size(); ++i)
+      for (size_t j = i + 1; j < balls.size(); ++j) {
+        auto a = balls[i]->transform().localPosition, c = balls[j]->transform().localPosition;
+        EXPECT_GE(std::hypot(a.x - c.x, a.y - c.y), balls[i]->radius + balls[j]->radius);
+      }
+    Run(4);
+    for (Balloon* b : balls) {
+      const auto p = b->transform().localPosition;
+      EXPECT_GE(p.x - b->radius, ui->left - 4);
+      EXPECT_LE(p.x + b->radius, ui->right + 4);
+      EXPECT_GE(p.y - b->radius, ui->bottom - 4);
+      EXPECT_LE(p.y + b->radius, ui->top + 4);
+    }
+    for (Balloon* b : balls) Tap(b);
+  }
+  EXPECT_EQ(ui->rightCount, 12);
+}
+
+TEST_F(SortGameUITest, PoppingInOrderScoresOnlyWhenTheLastBalloonPops) {
+  SortGameUI* ui = Start(CalGameModeType::Extrain, CalGameHardType::Normal);
+  Run(0.5f);
+  auto balls = Balls(ui);
+  ASSERT_EQ(balls.size(), 5u);
+  for (size_t i = 0; i + 1 < balls.size(); ++i) {
+    Tap(balls[i]);
+    EXPECT_TRUE(balls[i]->isDead);
+    EXPECT_FALSE(balls[i]->ball->activeSelf());
+    EXPECT_TRUE(balls[i]->bombEff->gameObject()->activeSelf());
+    EXPECT_EQ(ui->indexCur, static_cast<int>(i) + 1);
+    EXPECT_EQ(ui->rightCount, 0);
+  }
+  // Tapping a popped balloon again changes nothing.
+  Tap(balls[0]);
+  EXPECT_EQ(ui->indexCur, 4);
+  Tap(balls[4]);
+  EXPECT_EQ(ui->rightCount, 1);
+  EXPECT_EQ(ui->qIndex, 1);
+  EXPECT_EQ(score->text(), "1");
+  EXPECT_EQ(Count("se/pop"), 5);
+  EXPECT_EQ(Count("se/right"), 0) << "the balloons' own pop is the only right-answer sound";
+  // The next question reuses the balloons, whole again.
+  for (Balloon* b : Balls(ui)) EXPECT_FALSE(b->isDead);
+  EXPECT_EQ(ui->indexCur, 0);
+}
+
+TEST_F(SortGameUITest, AWrongBalloonEndsEndlessAtOnceAndPausesTheOtherModes) {
+  struct Case {
+    CalGameModeType mode;
+    bool ends;
+  } cases[] = {{CalGameModeType::Endless, true}, {CalGameModeType::Timer, false}, {CalGameModeType::Extrain, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    overs.clear();
+    SortGameUI* ui = Start(c.mode, CalGameHardType::Easy);
+    Run(0.5f);
+    auto balls = Balls(ui);
+    Tap(balls[0]);
+    Tap(balls[2]);
+    if (c.ends) {
+      EXPECT_EQ(overs, std::vector<int>{0});
+      EXPECT_TRUE(ui->isStop);
+      EXPECT_FALSE(ui->errGo->activeSelf());
+      // No pause follows: nothing else happens however long one waits.
+      Run(4);
+      EXPECT_EQ(overs.size(), 1u);
+      EXPECT_EQ(ui->qIndex, 0);
+      continue;
+    }
+    EXPECT_TRUE(ui->errGo->activeSelf());
+    EXPECT_TRUE(overs.empty());
+    // Taps under the overlay change nothing; the pause lasts three seconds, then a new question scores nothing.
+    Tap(balls[1]);
+    EXPECT_EQ(ui->indexCur, 1);
+    Run(2.9f);
+    EXPECT_TRUE(ui->errGo->activeSelf());
+    EXPECT_EQ(ui->qIndex, 0);
+    Run(0.2f);
+    EXPECT_FALSE(ui->errGo->activeSelf());
+    EXPECT_EQ(ui->qIndex, 1);
+    EXPECT_EQ(ui->rightCount, 0);
+    EXPECT_EQ(ui->indexCur, 0);
+    EXPECT_TRUE(overs.empty());
+  }
+}
+
+TEST_F(SortGameUITest, APauseHoldsTheBalloonsAndTheErrorOverlay) {
+  SortGameUI* ui = Start(CalGameModeType::Timer, CalGameHardType::Easy);
+  Run(0.5f);
+  auto balls = Balls(ui);
+  Tap(balls[1]);
+  ui->Stop();
+  const auto before = balls[0]->transform().localPosition;
+  Run(5);
+  EXPECT_EQ(balls[0]->transform().localPosition.x, before.x);
+  EXPECT_EQ(balls[0]->transform().localPosition.y, before.y);
+  EXPECT_TRUE(ui->errGo->activeSelf());
+  EXPECT_EQ(ui->qIndex, 0);
+  ui->Continue();
+  Run(3.1f);
+  EXPECT_FALSE(ui->errGo->activeSelf());
+  EXPECT_EQ(ui->qIndex, 1);
+}
+
+// Movement runs on the fixed step: a slow and a fast machine see the balloons in (nearly) the same places; only
+// the moment the show tween ends, which is per frame, may shift the start by one step.
+TEST_F(SortGameUITest, TheBalloonsMoveAlikeAtAnyFrameRate) {
+  auto positions = [&](float dt) {
+    Engine::Reset();
+    SortGameUI* ui = Start(CalGameModeType::Extrain, CalGameHardType::Normal, 11);
+    Run(1.51f, dt);
+    std::vector<Vec3> out;
+    for (Balloon* b : Balls(ui)) out.push_back(b->transform().localPosition);
+    return out;
+  };
+  const auto slow = positions(1.0f / 30), fast = positions(1.0f / 144), start = [&] {
+    Engine::Reset();
+    SortGameUI* ui = Start(CalGameModeType::Extrain, CalGameHardType::Normal, 11);
+    std::vector<Vec3> out;
+    for (Balloon* b : Balls(ui)) out.push_back(b->transform().localPosition);
+    return out;
+  }();
+  ASSERT_EQ(slow.size(), fast.size());
+  for (size_t i = 0; i < slow.size(); ++i) {
+    EXPECT_GT(std::hypot(slow[i].x - start[i].x, slow[i].y - start[i].y), 60) << "balloon " << i << " moved";
+    EXPECT_LT(std::hypot(slow[i].x - fast[i].x, slow[i].y - fast[i].y), 12) << "balloon " << i;
+  }
+}
+
+TEST_F(SortGameUITest, TwoPlayerSidesPlayTheirOwnBalloons) {
+  Random::Seed(2);
+  GameObject* root = Templates::Instantiate("gameSort2");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(Templates::lastErrorCount(), 0);
+  auto* wrap = root->GetComponent<CalGameWrap>();
+  auto* a = dynamic_cast<SortGameUI*>(wrap->gameUI1.get());
+  auto* b = dynamic_cast<SortGameUI*>(wrap->gameUI2.get());
+  ASSERT_TRUE(a && b && a != b);
+  EXPECT_EQ(a->playerId, 1);
+  EXPECT_EQ(b->playerId, 2);
+  for (SortGameUI* ui : {a, b}) {
+    ui->SetUI(nullptr, nullptr);
+    ui->SetData(nullptr, 3, static_cast<int32_t>(CalGameModeType::Double), 1);
+    ui->Replay();
+  }
+  Run(0.5f);
+  for (auto& r : a->balls) Tap(r.get());
+  EXPECT_EQ(a->rightCount, 1);
+  EXPECT_EQ(b->rightCount, 0);
+  EXPECT_EQ(b->indexCur, 0);
+  Tap(b->balls[1].get());
+  EXPECT_TRUE(b->errGo->activeSelf());
+  EXPECT_FALSE(a->errGo->activeSelf());
+}
+
+}  // namespace
