@@ -16,6 +16,9 @@ float FindGameUI::EndlessAskTime(int32_t hard) {
 
 void FindGameUI::doSetData() {
   BaseGameUI::doSetData();
+  // Named by their place, so scripts and tests can read each answer.
+  for (size_t i = 0; i < anses.size(); ++i)
+    if (AskBtnBase* b = anses[i].get()) b->gameObject()->name("ans" + std::to_string(i));
   AskTime = EndlessAskTime(hardType);
 }
 

@@ -16,6 +16,8 @@ CARD, TEXT, SUB, FIELD = "#FFFFFF", "#2E3440", "#7A7468", "#EAF3FB"
 BLUE, GREEN, RED = "#4A7BD0", "#5FB583", "#D0665A"
 NIGHT = {CARD: "#232A3A", TEXT: "#E5E9F0", SUB: "#9AA3B5", FIELD: "#1B2233", BLUE: "#3D66B0"}
 # Bright balloon colours, far apart in hue, each dark enough for a white number.
+# Room kept free at the bottom of single-player games for the banner advertisement.
+BANNER = 190
 BALLOON_COLORS = ["#E5484D", "#F2831F", "#2F9E44", "#1C7ED6", "#7048E8", "#D6336C", "#0CA5A5", "#B7791F"]
 
 
@@ -87,11 +89,11 @@ def answer_item(base, cell):
             node("bar", stretch(), shape("#FFFFFF", radius=7, lit=False, imageType="Filled", fillMethod="Horizontal",
                                          fillOrigin=0))], active=False),
         mark("right", GREEN, "✓", int(h * 0.4)),
-        mark("wrong", RED, "✗", int(h * 0.4)),
+        mark("wrong", RED, "×", int(h * 0.4)),
     ])
 
 
-def find_area(path, player, size, card_h, cell, gap):
+def find_area(path, player, size, card_h, cell, gap, bottom=40):
     """The play area at `path` (its node named after the last part) of the given size (w, h)."""
     w, h = size
     name = path.split("/")[-1]
@@ -104,11 +106,12 @@ def find_area(path, player, size, card_h, cell, gap):
         node("question", rect((0.5, 1), (0, -30), (w - 80, card_h), (0.5, 1)), shape(CARD, radius=56), [
             node("hint", rect((0.5, 1), (0, -16), (w - 160, 60), (0.5, 1)),
                  text("", 36, SUB, False, key="括号里填几")),
-            node("txt", stretch(40, 40, 80, 30),
-                 text("", int(card_h * 0.32), TEXT, resizeTextForBestFit=True, resizeTextMinSize=36,
-                      resizeTextMaxSize=int(card_h * 0.32))),
+            # One line high, so the best fit shrinks a long sequence instead of wrapping it.
+            node("txt", rect((0.5, 0.5), (0, -20), (w - 160, int(card_h * 0.36))),
+                 text("", int(card_h * 0.26), TEXT, resizeTextForBestFit=True, resizeTextMinSize=30,
+                      resizeTextMaxSize=int(card_h * 0.26))),
         ]),
-        node("answers", rect((0.5, 0), (0, 40), (grid_w, grid_h), (0.5, 0)), [{"type": "ListView"}], [
+        node("answers", rect((0.5, 0), (0, bottom), (grid_w, grid_h), (0.5, 0)), [{"type": "ListView"}], [
             node("grid", stretch(), [{"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [gap, gap],
                                       "constraint": "FixedColumnCount", "constraintCount": 2,
                                       "childAlignment": "MiddleCenter"}],
@@ -118,7 +121,7 @@ def find_area(path, player, size, card_h, cell, gap):
 
 
 def game_find():
-    area = find_area("game", 0, (1080, 1580), 520, (470, 300), 50)
+    area = find_area("game", 0, (1080, 1580), 520, (470, 280), 50, BANNER)
     return node("gameFind", stretch(), [{"type": "CalGameWrap", "gameUI1": "game"}], [area])
 
 
@@ -172,13 +175,10 @@ def balloon(base, radius_zone, speed_zone, num_size):
                  "easeType": "BackOut"}], [
                 # 512 units across, scaled to the radius by code (radius / 256).
                 node("ballTf", rect(size=(512, 512)), [], [
-                    node("knot", rect((0.5, 0), (0, -14), (70, 60), (0.5, 0)),
-                         [{"type": "Image", "color": "#00000038", "shape": "RoundedRect", "cornerRadius": 18,
-                           "raycastTarget": False}]),
                     node("body", stretch(), [{"type": "Image", "color": "#FFFFFF", "shape": "Circle",
                                               "raycastTarget": True}]),
-                    node("shade", stretch(70, 0, 70, 0), [{"type": "Image", "color": "#0000001C",
-                                                           "shape": "Circle", "raycastTarget": False}]),
+                    node("rim", stretch(), [{"type": "Image", "color": "#00000026", "shape": "Circle",
+                                            "outlineWidth": 14, "raycastTarget": False}]),
                     node("shine", rect((0.5, 0.5), (-120, 130), (150, 110)),
                          [{"type": "Image", "color": "#FFFFFF70", "shape": "Circle", "raycastTarget": False}]),
                 ]),
@@ -218,7 +218,7 @@ def balloon(base, radius_zone, speed_zone, num_size):
     ])
 
 
-def sort_area(path, player, field_size, radius_zone, speed_zone, num_size, transpose):
+def sort_area(path, player, field_size, radius_zone, speed_zone, num_size, transpose, bottom=30):
     """A balloon field of field_size (w, h) below a hint line; corner markers just inside the card."""
     w, h = field_size
     name = path.split("/")[-1]
@@ -245,25 +245,25 @@ def sort_area(path, player, field_size, radius_zone, speed_zone, num_size, trans
         comp["posesTf%d" % n] = refs[n]
     return node(name, stretch(), [comp], [
         node("hint", rect((0.5, 1), (0, -10), (w, 70), (0.5, 1)), text("", 40, SUB, key="从小到大点气球")),
-        node("field", rect((0.5, 0), (0, 30), (w, h), (0.5, 0)), shape(FIELD, radius=56, ray=True), [
+        node("field", rect((0.5, 0), (0, bottom), (w, h), (0.5, 0)), shape(FIELD, radius=56, ray=True), [
             node("lt", rect(pos=(-half_w, half_h), size=(0, 0))),
             node("rb", rect(pos=(half_w, -half_h), size=(0, 0))),
         ] + layouts + [
             node("balls", rect(size=(0, 0))),
             balloon(f + "/ballSrc", radius_zone, speed_zone, num_size),
         ]),
-        node("err", rect((0.5, 0), (0, 30), (w, h), (0.5, 0)), [
+        node("err", rect((0.5, 0), (0, bottom), (w, h), (0.5, 0)), [
             {"type": "Image", "color": "#1E253599", "shape": "RoundedRect", "cornerRadius": 56,
              "raycastTarget": True}], [
             node("mark", rect((0.5, 0.5), (0, 60), (220, 220)), shape(RED, "Circle", lit=False),
-                 [node("txt", stretch(), text("✗", 150, "#FFFFFF"))]),
+                 [node("txt", stretch(), text("×", 150, "#FFFFFF"))]),
             node("txt", rect((0.5, 0.5), (0, -130), (w - 80, 100)), text("", 64, "#FFFFFF", key="顺序错了")),
         ], active=False),
     ])
 
 
 def game_sort():
-    area = sort_area("game", 0, (1020, 1460), (105, 125), (1.6, 2.6), 96, False)
+    area = sort_area("game", 0, (1020, 1300), (105, 125), (1.6, 2.6), 96, False, BANNER)
     return node("gameSort", stretch(), [{"type": "CalGameWrap", "gameUI1": "game"}], [area])
 
 
