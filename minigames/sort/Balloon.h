@@ -22,7 +22,7 @@ class Balloon : public plat::Component {
   std::function<void(const std::shared_ptr<FenShu>&, Balloon*)> OnClick;
   plat::Ref<plat::Image> ballIcon;
   plat::Ref<FenShuComponent> numFenShu;
-  // The node that spins (the body); the number sits outside it and stays upright.
+  // The node that spins (the shine on the body); the number sits outside it and stays upright.
   plat::Ref<plat::GameObject> tf;
   plat::Ref<OrvTweenScale> twShow, twCollition;
   float rotSpeedMax = 2;

@@ -162,23 +162,24 @@ def balloon(base, radius_zone, speed_zone, num_size):
     b = base
     frac = int(num_size * 0.62)
     return node("ballSrc", rect(size=(2 * radius_zone[1], 2 * radius_zone[1])), [
-        {"type": "Balloon", "ballIcon": b + "/ball/tf/ballTf/body", "numFenShu": b + "/ball/num",
-         "tf": b + "/ball/tf", "twShow": b, "twCollition": b + "/ball/tf", "rotSpeedMax": 2,
-         "speedZone": list(speed_zone), "radiusZone": list(radius_zone), "ballTf": b + "/ball/tf/ballTf",
+        {"type": "Balloon", "ballIcon": b + "/ball/ballTf/body", "numFenShu": b + "/ball/num",
+         "tf": b + "/ball/ballTf/tf", "twShow": b, "twCollition": b + "/ball", "rotSpeedMax": 2,
+         "speedZone": list(speed_zone), "radiusZone": list(radius_zone), "ballTf": b + "/ball/ballTf",
          "btn": b, "ball": b + "/ball", "bombEff": b + "/bomb", "se": "se/pop"},
         {"type": "OrvClickComponent", "hasClickSe": False, "hasDownScale": False, "cd": 0},
         {"type": "OrvTweenScale", "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.35, "easeType": "BackOut"},
     ], [
-        node("ball", rect(size=(0, 0)), [], [
-            node("tf", rect(size=(0, 0)), [
-                {"type": "OrvTweenScale", "from": [0.86, 0.86, 1], "to": [1, 1, 1], "duration": 0.3,
-                 "easeType": "BackOut"}], [
-                # 512 units across, scaled to the radius by code (radius / 256).
-                node("ballTf", rect(size=(512, 512)), [], [
-                    node("body", stretch(), [{"type": "Image", "color": "#FFFFFF", "shape": "Circle",
-                                              "raycastTarget": True}]),
-                    node("rim", stretch(), [{"type": "Image", "color": "#00000026", "shape": "Circle",
-                                            "outlineWidth": 14, "raycastTarget": False}]),
+        # Only the shine turns: a turning circle looks the same, and software drawing of turned pictures is dear.
+        node("ball", rect(size=(0, 0)), [
+            {"type": "OrvTweenScale", "from": [0.86, 0.86, 1], "to": [1, 1, 1], "duration": 0.3,
+             "easeType": "BackOut"}], [
+            # 512 units across, scaled to the radius by code (radius / 256).
+            node("ballTf", rect(size=(512, 512)), [], [
+                node("body", stretch(), [{"type": "Image", "color": "#FFFFFF", "shape": "Circle",
+                                          "raycastTarget": True}]),
+                node("rim", stretch(), [{"type": "Image", "color": "#00000026", "shape": "Circle",
+                                         "outlineWidth": 14, "raycastTarget": False}]),
+                node("tf", stretch(), [], [
                     node("shine", rect((0.5, 0.5), (-120, 130), (150, 110)),
                          [{"type": "Image", "color": "#FFFFFF70", "shape": "Circle", "raycastTarget": False}]),
                 ]),

@@ -65,13 +65,14 @@ class SortQuesionMgr : public CalGameQustionBaseMgr {
   void DoReset() override;
   void addNewQuesion() override;
 
+  // The numbers of each handed-out record, ascending (what NumbersOf returns).
+  std::unordered_map<const CalGameData*, std::vector<std::shared_ptr<FenShu>>> numbers_;
+
  private:
   static void initPools();
   static void initFenShu();
   // count whole numbers from the pool, as pooled FenShu (v, 0, 0).
   static void takeWhole(std::vector<int>& pool, int count, std::vector<std::shared_ptr<FenShu>>& out);
-
-  std::unordered_map<const CalGameData*, std::vector<std::shared_ptr<FenShu>>> numbers_;
 };
 
 template <typename T>

@@ -37,16 +37,25 @@ class Journey:
         p = subprocess.run(cmd, capture_output=True, text=True, env=e, timeout=240)
         return p.returncode, p.stdout + p.stderr
 
-    def read(self, lines, target):
-        """The text `target` shows at the end of `lines`, read on a throw-away copy of the data folder."""
+    def scratch(self):
+        """A copy of the journey's data folder for a look ahead, so looking leaves the journey's data alone."""
         copy = os.path.join(self.work, "probe_data")
         shutil.rmtree(copy, ignore_errors=True)
-        shutil.copytree(self.data, copy) if os.path.isdir(self.data) else os.makedirs(copy)
-        rc, out = self.run(lines + ['expect-text %s "\u00a7no such text\u00a7"' % target], copy)
+        shutil.copytree(self.data, copy)
+        return copy
+
+    def read(self, lines, target):
+        """The text `target` shows at the end of `lines`, read on a throw-away copy of the data folder."""
+        rc, out = self.run(lines + ['expect-text %s "\u00a7no such text\u00a7"' % target], self.scratch())
         m = re.search(r'node "%s" shows "(.*)", expected' % re.escape(target), out)
         if not m:
             sys.exit("could not read %s (rc %d):\n%s" % (target, rc, out[-3000:]))
         return m.group(1)
+
+    def holds(self, lines, check):
+        """Whether a check passes at the end of `lines` (on a throw-away copy of the data folder)."""
+        rc, _ = self.run(lines + [check, "quit"], self.scratch())
+        return rc == 0
 
     def play(self, lines, what):
         """Runs the phase for real on the journey's data folder, keeping its screenshots."""
@@ -174,27 +183,23 @@ def pop(area, ranks):
     return out
 
 
-def count(j, lines, area):
-    """How many balloons the current question has (the active ones)."""
-    n = 0
-    for r in range(6):
-        copy_lines = lines + ["expect-active %s/field/balls/ball%d" % (area, r)]
-        probe = os.path.join(j.work, "probe_data")
-        shutil.rmtree(probe, ignore_errors=True)
-        shutil.copytree(j.data, probe) if os.path.isdir(j.data) else os.makedirs(probe)
-        rc, _ = j.run(copy_lines + ["quit"], probe)
-        if rc != 0:
-            break
-        n += 1
-    return n
+# How many balloons a question of each difficulty may have.
+SORT_COUNTS = {0: (3, 4), 1: (4, 5), 2: (5, 5), 3: (5, 5)}
 
 
-def sort_question(j, lines, area, wrong=False):
+def count(j, lines, area, hard):
+    """How many balloons the current question has: one look at the last possible one when it may vary."""
+    lo, hi = SORT_COUNTS[hard]
+    if lo == hi:
+        return lo
+    return hi if j.holds(lines, "expect-active %s/field/balls/ball%d" % (area, hi - 1)) else lo
+
+
+def sort_question(j, lines, area, hard, wrong=False, read=False):
     """Pops the current question's balloons smallest first (or taps the second one first when wrong)."""
     lines = lines + ["wait 0.6"]
-    n = count(j, lines, area)
-    assert 3 <= n <= 6, n
-    nums = [j.read(lines, "%s/field/balls/ball%d" % (area, r)) for r in range(n)]
+    n = count(j, lines, area, hard)
+    nums = [j.read(lines, "%s/field/balls/ball%d" % (area, r)) for r in range(n)] if read else []
     if wrong:
         return lines + pop(area, [1]), nums
     return lines + pop(area, range(n)), nums
@@ -206,37 +211,37 @@ def journey_sort(j):
     lines = open_game("sort", TIMER, 3) + ["wait 0.5", "shot sort_01_timer_balloons"]
     seen = []
     for k in range(3):
-        lines, nums = sort_question(j, lines, area)
+        lines, nums = sort_question(j, lines, area, 3, read=True)
         seen.append(nums)
         print("timer question %d: %s" % (k + 1, " < ".join(nums)))
-    lines, _ = sort_question(j, lines, area, wrong=True)
+    lines, _ = sort_question(j, lines, area, 3, wrong=True)
     lines += ["wait 0.2", "shot sort_02_wrong_order", "wait 3.2", 'expect-inactive %s/err' % area,
               "wait 118", "wait 0.8", 'expect-text top/ver/score/score "3"', 'expect-text top/ver/best/best "3"',
               "shot sort_03_timer_over"]
     j.play(lines, "sort timer game")
 
     lines = open_game("sort", TIMER, 3)
-    lines, _ = sort_question(j, lines, area)
+    lines, _ = sort_question(j, lines, area, 3)
     lines += ["wait 121", "wait 0.8", 'expect-text top/ver/score/score "1"', 'expect-text top/ver/best/best "3"',
               "shot sort_04_best_kept"]
     j.play(lines, "sort timer game after a restart")
 
     # Endless: the first wrong balloon ends it at once; revived by the video, lost again.
     lines = open_game("sort", ENDLESS, 2)
-    lines, _ = sort_question(j, lines, area)
-    lines, _ = sort_question(j, lines, area, wrong=True)
+    lines, _ = sort_question(j, lines, area, 2)
+    lines, _ = sort_question(j, lines, area, 2, wrong=True)
     lines += ["wait 0.5", "expect-active /UIEngine/windows/continuepanel", "shot sort_05_revive_offer",
               "tap btnRevive", "wait 7", "expect-inactive /UIEngine/windows/continuepanel"]
-    lines, _ = sort_question(j, lines, area)
-    lines, _ = sort_question(j, lines, area, wrong=True)
+    lines, _ = sort_question(j, lines, area, 2)
+    lines, _ = sort_question(j, lines, area, 2, wrong=True)
     lines += ["wait 0.5", "expect-active /UIEngine/windows/continuepanel", "wait 2.2", "tap btnSkip", "wait 0.8",
               'expect-text top/ver/score/score "2"', "shot sort_06_endless_over"]
     j.play(lines, "sort endless game")
 
     # Practice: a wrong balloon shows the overlay for 3 s and moves on; home through the pause panel.
     lines = open_game("sort", PRACTICE, 0)
-    lines, _ = sort_question(j, lines, area)
-    lines, _ = sort_question(j, lines, area, wrong=True)
+    lines, _ = sort_question(j, lines, area, 0)
+    lines, _ = sort_question(j, lines, area, 0, wrong=True)
     lines += ["wait 0.3", "expect-active %s/err" % area, "shot sort_07_practice_wrong", "wait 3.2",
               'expect-text timeScore/score "1"', "tap top/topPar/left/btnClose", "wait 0.6", "tap tw/btneBack",
               "wait 0.8"]
@@ -246,9 +251,9 @@ def journey_sort(j):
     lines = open_game("sort", DOUBLE) + ["tap menu/hardSelect/hard1/adpter/btns/b1", "wait 0.2",
                                          "tap menu/hardSelect/hard2/adpter/btns/b0", "wait 1.0"]
     p1, p2 = "gamePar/gameSort2/p1/game", "gamePar/gameSort2/p2/turn/game"
-    lines, _ = sort_question(j, lines, p1)
-    lines, _ = sort_question(j, lines, p2)
-    lines, _ = sort_question(j, lines, p2)
+    lines, _ = sort_question(j, lines, p1, 1)
+    lines, _ = sort_question(j, lines, p2, 0)
+    lines, _ = sort_question(j, lines, p2, 0)
     lines += ["wait 0.3", "shot sort_08_two_play", "wait 121", "wait 0.8", 'expect-text top/Image/title "Blue wins"',
               'expect-text top/ver/score/score "2"', "shot sort_09_two_result"]
     j.play(lines, "sort two-player game")
