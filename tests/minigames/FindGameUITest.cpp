@@ -3,63 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include "minigames/core/CalGameWrap.h"
 #include "minigames/find/FindGameUI.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/ui/Template.h"
-#include "ui/windows/UIManager.h"
+#include "tests/minigames/CoreFixture.h"
+#include "tests/minigames/PlayAreaStart.h"
 
 using namespace plat;
 
 namespace {
 
-class FindGameUITest : public ::testing::Test {
+class FindGameUITest : public MiniGameFixture {
  protected:
-  void SetUp() override {
-    Debug::SetEcho(false);
-    logToken = Debug::AddListener([this](const std::string& m, const std::string&, LogType t) {
-      if (t == LogType::Error) errors += m + "\n";
-    });
-    Engine::Reset();
-    UIManager::inst().Reset();
-    UIManager::inst().Init();
-    Templates::ClearCache();
-    oldRes = Application::resourcesPath();
-    Application::resourcesPath(PUZZLE_TEST_RESOURCES);
+  FindGameUI* Start(const char* res, CalGameModeType mode, int hard) {
+    return StartPlayArea<FindGameUI>(res, OperationGameType::Find, mode, hard, overs, 4);
   }
-  void TearDown() override {
-    Debug::RemoveListener(logToken);
-    Application::resourcesPath(oldRes);
-    Engine::Reset();
-  }
-  FindGameUI* Start(const char* res, CalGameModeType mode, int hard, int which = 1) {
-    Random::Seed(4);
-    GameObject* root = Templates::Instantiate(res);
-    EXPECT_TRUE(root);
-    EXPECT_EQ(Templates::lastErrorCount(), 0) << errors;
-    auto* wrap = root->GetComponent<CalGameWrap>();
-    auto* ui = dynamic_cast<FindGameUI*>((which == 1 ? wrap->gameUI1 : wrap->gameUI2).get());
-    EXPECT_TRUE(ui);
-    GameObject* hud = GameObject::Create("hud");
-    ui->SetUI(hud->AddComponent<CutDownBar>(), GameObject::Create("score", hud)->AddComponent<Text>());
-    ui->DoOver = [this](int32_t, int32_t right, float) { overs.push_back(right); };
-    ui->SetData(nullptr, static_cast<int32_t>(OperationGameType::Find), static_cast<int32_t>(mode), hard);
-    ui->Replay();
-    return ui;
-  }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) Engine::inst().Step(1.0f / 60);
-  }
+  void Run(float seconds) { Seconds(seconds); }
   std::string ButtonText(FindGameUI* ui, size_t i) {
     auto* b = dynamic_cast<AskBtnInt*>(ui->anses[i].get());
     return b && b->answer ? b->answer->text() : "";
   }
 
-  std::string oldRes, errors;
-  int logToken = 0;
   std::vector<int> overs;
 };
 

@@ -1,62 +1,33 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "minigames/core/CalGameWrap.h"
 #include "minigames/sort/SortGameUI.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/ui/Template.h"
-#include "ui/windows/UIManager.h"
+#include "tests/minigames/CoreFixture.h"
+#include "tests/minigames/PlayAreaStart.h"
 
 using namespace plat;
 
 namespace {
 
-class SortGameUITest : public ::testing::Test {
+class SortGameUITest : public MiniGameFixture {
  protected:
   void SetUp() override {
-    Debug::SetEcho(false);
-    logToken = Debug::AddListener([this](const std::string& m, const std::string&, LogType t) {
-      if (t == LogType::Error) errors += m + "\n";
-    });
-    Engine::Reset();
-    UIManager::inst().Reset();
-    UIManager::inst().Init();
-    Templates::ClearCache();
-    oldRes = Application::resourcesPath();
-    Application::resourcesPath(PUZZLE_TEST_RESOURCES);
+    MiniGameFixture::SetUp();
     Balloon::OnPlaySe = [this](const std::string& s) { sounds.push_back(s); };
-    BaseGameUI::OnPlaySe = [this](const std::string& s) { sounds.push_back(s); };
   }
   void TearDown() override {
     Balloon::OnPlaySe = nullptr;
-    BaseGameUI::OnPlaySe = nullptr;
-    Debug::RemoveListener(logToken);
-    Application::resourcesPath(oldRes);
-    Engine::Reset();
+    MiniGameFixture::TearDown();
   }
 
-  // A fresh play area from the shipped resource with its own clock and score, started in `mode`.
-  SortGameUI* Start(CalGameModeType mode, CalGameHardType hard, uint64_t seed = 3, const char* res = "gameSort") {
-    Random::Seed(seed);
-    GameObject* root = Templates::Instantiate(res);
-    EXPECT_TRUE(root);
-    EXPECT_EQ(Templates::lastErrorCount(), 0) << errors;
-    auto* wrap = root->GetComponent<CalGameWrap>();
-    auto* ui = dynamic_cast<SortGameUI*>(wrap->gameUI1.get());
-    GameObject* hud = GameObject::Create("hud");
-    clock = hud->AddComponent<CutDownBar>();
-    score = GameObject::Create("score", hud)->AddComponent<Text>();
-    ui->SetUI(clock, score);
-    ui->DoOver = [this](int32_t, int32_t right, float) { overs.push_back(right); };
-    ui->SetData(nullptr, static_cast<int32_t>(OperationGameType::Sort), static_cast<int32_t>(mode),
-                static_cast<int32_t>(hard));
-    ui->Replay();
+  SortGameUI* Start(CalGameModeType mode, CalGameHardType hard, uint64_t seed = 3) {
+    SortGameUI* ui =
+        StartPlayArea<SortGameUI>("gameSort", OperationGameType::Sort, mode, static_cast<int>(hard), overs, seed);
+    score = ui ? ui->score.get() : nullptr;
     return ui;
   }
   void Run(float seconds, float dt = 1.0f / 60) {
@@ -70,12 +41,7 @@ class SortGameUITest : public ::testing::Test {
   static void Tap(Balloon* b) { b->OnClick(b->fenShu, b); }
   int Count(const std::string& s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
-  std::string oldRes;
-  std::string errors;
-  int logToken = 0;
-  CutDownBar* clock = nullptr;
   Text* score = nullptr;
-  std::vector<std::string> sounds;
   std::vector<int> overs;
 };
 

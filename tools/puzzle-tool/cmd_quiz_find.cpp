@@ -1,4 +1,5 @@
-// `puzzle-tool quiz find`: pattern questions, one JSON object per line (sequence type, terms, hidden position).
+// `puzzle-tool quiz find`: pattern questions, one JSON object per line: the question text, the answers in
+// button order, the right index and the payload (sequence type, terms, hidden position and its value).
 #include <cstdio>
 
 #include "minigames/find/logic/FindQuesionMgr.h"
@@ -12,15 +13,7 @@ static int QuizFind(const QuizArgs& args) {
   for (int i = 0; i < args.count; ++i) {
     auto d = mgr.GetAns(i);
     if (!d) return 1;
-    nlohmann::ordered_json j;
-    j["askTitle"] = d->askTitle;
-    j["answers"] = d->answers;
-    j["rightIndex"] = d->rightIndex;
-    j["type"] = d->ext["type"];
-    j["terms"] = d->ext["terms"];
-    j["hidden"] = d->ext["hidden"];
-    j["value"] = d->ext["value"];
-    std::printf("%s\n", j.dump().c_str());
+    std::printf("%s\n", d->ToJson().dump().c_str());
   }
   return 0;
 }

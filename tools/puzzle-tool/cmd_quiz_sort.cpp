@@ -1,10 +1,15 @@
-// `puzzle-tool quiz sort`: ordering questions, one JSON object per line with the numbers in the order to pop.
+// `puzzle-tool quiz sort`: ordering questions, one JSON object per line: the record (its payload the numbers
+// ascending) and "numbers", the same as the balloons show them, in the order they are to be popped.
 #include <cstdio>
 #include <string>
 
 #include "minigames/sort/logic/SortQuesionMgr.h"
 #include "platform/Random.h"
 #include "tools/puzzle-tool/Quiz.h"
+
+static std::string Shown(const FenShu& n) {
+  return n.fenmu != 0 && n.fenzi != 0 ? std::to_string(n.fenzi) + "/" + std::to_string(n.fenmu) : std::to_string(n.num);
+}
 
 static int QuizSort(const QuizArgs& args) {
   plat::Random::Seed(args.seed);
@@ -13,17 +18,9 @@ static int QuizSort(const QuizArgs& args) {
   for (int i = 0; i < args.count; ++i) {
     auto d = mgr.GetAns(i);
     if (!d) return 1;
-    nlohmann::ordered_json j;
-    j["askTitle"] = d->askTitle;
-    j["answers"] = d->answers;
-    j["rightIndex"] = d->rightIndex;
-    // As the balloons show them: a whole number with its sign, a fraction as numerator/denominator.
-    auto texts = nlohmann::ordered_json::array();
-    for (auto& n : mgr.NumbersOf(d.get()))
-      texts.push_back(n->fenmu != 0 && n->fenzi != 0 ? std::to_string(n->fenzi) + "/" + std::to_string(n->fenmu)
-                                                     : std::to_string(n->num));
-    j["numbers"] = texts;
-    j["ext"] = d->ext;
+    auto j = d->ToJson();
+    j["numbers"] = nlohmann::ordered_json::array();
+    for (auto& n : mgr.NumbersOf(d.get())) j["numbers"].push_back(Shown(*n));
     std::printf("%s\n", j.dump().c_str());
   }
   return 0;

@@ -260,8 +260,30 @@ def journey_sort(j):
     return seen
 
 
+def check_tool(which, tool):
+    """puzzle-tool quiz: every difficulty's questions agree with the rules the journeys play by."""
+    import json
+    for hard in range(4):
+        out = subprocess.run([tool, "quiz", which, "--difficulty", str(hard), "--count", "200", "--seed", "7"],
+                             capture_output=True, text=True, check=True).stdout.splitlines()
+        assert len(out) == 200, len(out)
+        for line in out:
+            q = json.loads(line)
+            if which == "find":
+                assert not q["askTitle"].endswith(","), q
+                e = q["ext"]
+                assert hidden_term(q["askTitle"]) == e["value"] == e["terms"][e["hidden"]], q
+                assert q["answers"][q["rightIndex"]] == str(e["value"]), q
+            else:
+                values = [Fraction(n["fenzi"], n["fenmu"]) if n["fenmu"] else Fraction(n["num"]) for n in q["ext"]]
+                assert values == sorted(set(values)), q
+                assert len(q["numbers"]) == len(values) and 3 <= len(values) <= 5, q
+
+
 def main():
     which, game = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3 and sys.argv[3]:
+        check_tool(which, sys.argv[3])
     work = tempfile.mkdtemp(prefix="e2e_%s_" % which)
     shots = os.environ.get("SHOTS_DIR") or os.path.join(work, "shots")
     data = os.environ.get("DATA_DIR") or os.path.join(work, "data")
