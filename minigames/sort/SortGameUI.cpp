@@ -110,13 +110,13 @@ void SortGameUI::_setQuesion(const std::shared_ptr<CalGameData>& smd) {
       if (SortGameUI* g = self.get()) g->OnBallClick(num, ball);
     };
   }
-  for (auto& r : balls) {
-    Balloon* b = r.get();
+  // Colours at random from the list, no two balloons alike while the list has enough of them.
+  std::vector<plat::Color> palette = colors;
+  UtilsMathf::getRandomFromArray(palette);
+  for (size_t i = 0; i < balls.size(); ++i) {
+    Balloon* b = balls[i].get();
     if (!b) continue;
-    const plat::Color c = colors.empty()
-                              ? plat::Color::White()
-                              : colors[static_cast<size_t>(plat::Random::Range(0, static_cast<int>(colors.size())))];
-    b->Play(c);
+    b->Play(palette.empty() ? plat::Color::White() : palette[i % palette.size()]);
   }
 }
 

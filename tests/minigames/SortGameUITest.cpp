@@ -73,6 +73,12 @@ TEST_F(SortGameUITest, BalloonsCarryTheNumbersInRankOrderInsideTheField) {
         EXPECT_EQ(shown->txtZhengShu->text(), std::to_string(fs.num));
       }
     }
+    // Each balloon has a colour of the list, none the same as another's.
+    for (size_t i = 0; i < balls.size(); ++i) {
+      EXPECT_NE(std::find(ui->colors.begin(), ui->colors.end(), balls[i]->c), ui->colors.end());
+      EXPECT_EQ(balls[i]->ballIcon->color, balls[i]->c);
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(balls[i]->c == balls[j]->c) << i << " and " << j;
+    }
     // The balloons start apart and stay inside the field while they drift and bump.
     for (size_t i = 0; i < balls.size(); ++i)
       for (size_t j = i + 1; j < balls.size(); ++j) {
