@@ -183,6 +183,24 @@ TEST_F(SortGameUITest, APauseHoldsTheBalloonsAndTheErrorOverlay) {
   EXPECT_EQ(ui->qIndex, 1);
 }
 
+TEST_F(SortGameUITest, BalloonsGrowInFirstAndOnlyThenDrift) {
+  SortGameUI* ui = Start(CalGameModeType::Extrain, CalGameHardType::Easy);
+  auto balls = Balls(ui);
+  std::vector<Vec3> start;
+  for (Balloon* b : balls) start.push_back(b->transform().localPosition);
+  Run(0.2f);
+  for (size_t i = 0; i < balls.size(); ++i) {
+    EXPECT_FALSE(balls[i]->isPlaying);
+    EXPECT_EQ(balls[i]->transform().localPosition.x, start[i].x);
+    EXPECT_EQ(balls[i]->transform().localPosition.y, start[i].y);
+  }
+  Run(0.5f);
+  for (size_t i = 0; i < balls.size(); ++i) {
+    EXPECT_TRUE(balls[i]->isPlaying);
+    EXPECT_NE(balls[i]->transform().localPosition.x, start[i].x);
+  }
+}
+
 // Movement runs on the fixed step: a slow and a fast machine see the balloons in (nearly) the same places; only
 // the moment the show tween ends, which is per frame, may shift the start by one step.
 TEST_F(SortGameUITest, TheBalloonsMoveAlikeAtAnyFrameRate) {
