@@ -78,6 +78,34 @@ TEST_F(CorePanelsTest, ALostEndlessGameIsOfferedARevive) {
   EXPECT_TRUE(over->isShowing);
 }
 
+TEST_F(CorePanelsTest, TheOfferWaitsWhileTheReviveVideoPlays) {
+  videoReady = true;
+  BaseGameUI* g = Start(CalGameModeType::Endless);
+  LoseEndless(g, 1);
+  ContinuePanel* offer = ContinuePanel::inst();
+  ASSERT_TRUE(offer->isShowing);
+  Seconds(5.0f);
+  TapNode(offer->btnRevive->gameObject());
+  Seconds(12.0f);
+  EXPECT_TRUE(offer->isShowing) << "a long video does not run the offer out";
+  WatchVideo(ContinuePanel::ReviveVideoType);
+  EXPECT_FALSE(g->isStop);
+  EXPECT_EQ(g->rightCount, 1);
+
+  // A skipped video: the countdown goes on from where it stood.
+  LoseEndless(g, 0);
+  ASSERT_TRUE(offer->isShowing);
+  TapNode(offer->btnRevive->gameObject());
+  Seconds(20.0f);
+  EXPECT_TRUE(offer->isShowing);
+  auto skipped = AdsWrap::OnLookVideoFailOrSkip.Snapshot();
+  ASSERT_TRUE(skipped);
+  skipped(ContinuePanel::ReviveVideoType);
+  Seconds(9.2f);
+  EXPECT_FALSE(offer->isShowing);
+  EXPECT_TRUE(CalOtherGameOverPanel::inst()->isShowing);
+}
+
 TEST_F(CorePanelsTest, WithoutAVideoOrInTimerModeTheGameOverPanelOpens) {
   struct Case {
     CalGameModeType mode;
