@@ -231,14 +231,14 @@ def over_panel():
 
 def continue_panel():
     kids = [
+        node("card", rect((0.5, 0.5), (0, 80), (940, 1000)), img(CARD, radius=56, ray=True)),
         node("face", rect((0.5, 0.5), (0, 420), (200, 200)), img(GREEN, "Circle"), [label("♥", 110, "#FFFFFF", bold=True)]),
-        label("", 56, "#FFFFFF", "复活继续", True, rect((0.5, 0.5), (0, 240), (1000, 100)), name="title"),
+        label("", 54, TEXT, "复活继续", True, rect((0.5, 0.5), (0, 240), (900, 100)), name="title"),
+        node("track", rect((0.5, 0.5), (0, 80), (700, 70)), img(LINE, radius=35)),
         node("bar", rect((0.5, 0.5), (0, 80), (700, 70)),
              [{"type": "Image", "color": GOLD, "shape": "RoundedRect", "cornerRadius": 35, "imageType": "Filled",
                "fillMethod": "Horizontal", "raycastTarget": False}, {"type": "CutDownBar"}], [
-                 node("back", full(), [{"type": "Image", "color": "#FFFFFF33", "shape": "RoundedRect",
-                                        "cornerRadius": 35, "raycastTarget": False}]),
-                 label("9", 56, "#FFFFFF", bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
+                 label("9", 56, TEXT, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
         click_btn("btnRevive", rect((0.5, 0.5), (0, -160), (640, 150)), GREEN, "", "观看视频", 54,
                   children=[node("play", rect((0, 0.5), (70, 0), (80, 80)), img("#FFFFFF40", "Circle"),
                                  [label("▶", 40, "#FFFFFF", bold=True)])]),
