@@ -299,8 +299,13 @@ def play_area_root(name, game_ui1, game_ui2=None, children=()):
     return node(name, full(), [wrap], list(children))
 
 
+FIT = {"type": "PanelFit"}
+
+
 def main():
     for doc in [catalogue(), single_panel(), double_panel(), over_panel(), continue_panel()]:
+        # Whole in short and wide windows: the panel scales down as one piece.
+        doc["components"].append(FIT)
         write(doc["name"], doc)
     print("wrote the mini-game panel templates")
 
