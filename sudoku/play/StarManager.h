@@ -20,7 +20,6 @@ class StarItem : public plat::Component {
   plat::Ref<OrvButton> btn;
   int index = 0;
 
-  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;

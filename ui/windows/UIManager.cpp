@@ -8,6 +8,7 @@
 #include "platform/ui/Template.h"
 #include "ui/animation/AnimationEffectComponents.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/UIBind.h"
 #include "ui/helpers/UIComponents.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowTransform.h"
@@ -50,7 +51,7 @@ void UIManager::Init() {
 
   auto& wm = WindowManager::inst();
   wm.StartDepth = static_cast<int>(DepthType::Windows);
-  wm.parent.Reset(r->FindChild("windows"));
+  wm.parent.Reset(ui_bind::Child(r, "windows"));
 
   if (scaler) {
     w = scaler->referenceResolution.x;
@@ -64,7 +65,7 @@ void UIManager::Init() {
     return top ? top->gameObject() : nullptr;
   };
   WindowTransformManager::inst().Init(r);
-  MessageBoxManager::inst().Init(r->FindChild("message"));
+  MessageBoxManager::inst().Init(ui_bind::Child(r, "message"));
 }
 
 void UIManager::Reset() {
