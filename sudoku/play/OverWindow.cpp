@@ -8,17 +8,13 @@ PLAT_REGISTER_COMPONENT(OverWindow);
 void OverWindowAutoProduce::DoInit() {
   plat::GameObject* r = gameObject();
   lvlTxt = ui_bind::Get<plat::Text>(r, "top/lvlTxt");
-  // The four buttons share one row under "bottom"; the row's name is the template's choice.
-  plat::GameObject* bottom = ui_bind::Child(r, "bottom");
-  std::string row = "bottom/";
-  if (bottom && bottom->childCount() > 0) row += bottom->GetChild(0)->name() + "/";
-  btn_restart = ui_bind::Get<OrvButton>(r, row + "btn_restart");
-  btn_restart_tw = ui_bind::Get<OrvTweenScale>(r, row + "btn_restart");
-  btn_close = ui_bind::Get<OrvButton>(r, row + "btn_close");
-  btn_close_tw = ui_bind::Get<OrvTweenScale>(r, row + "btn_close");
-  btn_next = ui_bind::Get<OrvButton>(r, row + "btn_next");
-  btn_share = ui_bind::Get<OrvButton>(r, row + "btn_share");
-  btn_share_tw = ui_bind::Get<OrvTweenScale>(r, row + "btn_share");
+  btn_restart = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_restart");
+  btn_restart_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_restart");
+  btn_close = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_close");
+  btn_close_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_close");
+  btn_next = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_next");
+  btn_share = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_share");
+  btn_share_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_share");
   time = ui_bind::Child(r, "center/time");
   timeTxt = ui_bind::Get<plat::Text>(r, "center/time/timeTxt");
   best = ui_bind::Child(r, "center/best");

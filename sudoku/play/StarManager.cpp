@@ -29,11 +29,8 @@ void StarUI::DoInit() {
   btnClose = ui_bind::Get<OrvButton>(r, "tw/btnClose");
   btnRate = ui_bind::Get<OrvButton>(r, "tw/btnRate");
   tw = ui_bind::Get<OrvTweenScale>(r, "tw");
-  // One star per child of the row, left to right.
   stars.clear();
-  if (plat::GameObject* row = ui_bind::Child(r, "tw/stars"))
-    for (int i = 0; i < row->childCount(); ++i)
-      stars.emplace_back(ui_bind::Get<StarItem>(r, "tw/stars/" + row->GetChild(i)->name()));
+  for (int i = 0; i < 5; ++i) stars.emplace_back(ui_bind::Get<StarItem>(r, "tw/stars/star" + std::to_string(i)));
   for (size_t i = 0; i < stars.size(); ++i) {
     StarItem* s = stars[i].get();
     if (!s) continue;

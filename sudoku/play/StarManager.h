@@ -20,6 +20,7 @@ class StarItem : public plat::Component {
   plat::Ref<OrvButton> btn;
   int index = 0;
 
+  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;
@@ -43,7 +44,6 @@ class StarUI : public Window {
   void DoInit() override;
   void DoShow() override;
   void DoPauseKey() override { closeTw(); }
-  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;
