@@ -11,7 +11,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/tween/CgRandomTween.h"
 #include "ui/animation/CgTransform.h"
 #include "ui/effects/CgUIFlashComponentNew.h"
@@ -21,7 +20,6 @@
 #include "ui/animation/OrvSpriteAnimation.h"
 #include "ui/animation/PathMove.h"
 #include "ui/animation/UIAdapterOther.h"
-#include "ui/helpers/UIComponents.h"
 #include "ui/animation/UtilsApplicationOther.h"
 #include "ui/tween/kit/KitTweener.h"
 
@@ -603,8 +601,6 @@ TEST_F(AnimationTest, ScreenAdaptersFitOnceOnTheFirstFrame) {
 // ---- templates ----
 
 TEST_F(AnimationTest, TemplatesCarryTheAnimationComponents) {
-  RegisterUIComponents();
-  RegisterAnimationAndEffectComponents();
   LogCapture log;
   auto doc = Json::parse(R"({
     "name": "board",

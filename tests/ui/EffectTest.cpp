@@ -13,7 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/effects/BounceEff.h"
 #include "ui/effects/BownManager.h"
 #include "ui/windows/DebugOverlay.h"
@@ -57,7 +56,6 @@ class BownTest : public EffectTest {
  protected:
   void SetUp() override {
     EffectTest::SetUp();
-    RegisterAnimationAndEffectComponents();
     dir = fs::temp_directory_path() / "bown_effect_test";
     fs::remove_all(dir);
     fs::create_directories(dir / "Bowns");

@@ -7,7 +7,6 @@
 #include "ui/lists/ListView.h"
 #include "ui/tween/OrvTweenScale.h"
 #include "ui/tween/TweenInOutComponent.h"
-#include "ui/helpers/UIComponents.h"
 #include "ui/tween/kit/KitTweener.h"
 
 using namespace plat;
@@ -17,7 +16,6 @@ namespace {
 TEST(UITemplates, ComponentsLoadWithTheirFieldsAndReferences) {
   Debug::SetEcho(false);
   Engine::Reset();
-  RegisterUIComponents();
   LogCapture log;
   auto doc = Json::parse(R"({
     "name": "panel",
@@ -63,6 +61,16 @@ TEST(UITemplates, ComponentsLoadWithTheirFieldsAndReferences) {
   // The copy's selection mark is its own child, not the template's.
   EXPECT_EQ(lv->GetListItem(1)->beSelected->parent(), lv->GetListItem(1)->gameObject());
   Engine::Reset();
+}
+
+// Types that only templates name are still creatable: each registers itself in its own file, and the program
+// links that file in. One type per kind of library, including ones whose file holds nothing else they need.
+TEST(UITemplates, EveryLibrarysComponentTypesAreRegisteredWithoutAList) {
+  for (const char* type : {"Canvas", "GridLayoutGroup", "GalleryDropTarget", "NightModeComponent", "OrvLanguageImage",
+                           "ColorList", "OrvTweenNumber", "KitTweenAlpha", "OrvPanel", "OrvSizePosSetter", "OrvJoy",
+                           "UGUIColliderShow", "LanchParticalOther", "CgTransformRotation", "UITopAdapterOther"})
+    EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
+  EXPECT_FALSE(ComponentRegistry::Has("NoSuchComponent"));
 }
 
 }  // namespace

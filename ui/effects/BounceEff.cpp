@@ -1,6 +1,9 @@
 #include "ui/effects/BounceEff.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(BounceEff);
 
 OrvTweenScale* BounceEff::Scaler() {
   if (!scaler) scaler.Reset(GetOrAddExactComponent<OrvTweenScale>(gameObject()));

@@ -1,6 +1,10 @@
 #include "ui/effects/FontGradientOther.h"
 
+#include "platform/ui/Template.h"
+
 #include <algorithm>
+
+PLAT_REGISTER_COMPONENT(FontGradientOther);
 
 plat::Color FontGradientOther::ColorAt(float y, float lowest, float highest) const {
   const float span = highest - lowest;

@@ -1,6 +1,9 @@
 #include "ui/effects/LightComponent.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(LightComponent);
 
 void LightComponent::Awake() {
   if (graphic) return;

@@ -1,9 +1,12 @@
 #include "ui/effects/SimpleBownEffect.h"
 
 #include "platform/Random.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/animation/VecMath.h"
 #include "ui/tween/kit/KitTweenColor.h"
+
+PLAT_REGISTER_COMPONENT(SimpleBownEffect);
 
 namespace {
 float Pick(plat::Vec2 r) { return plat::Random::Range(r.x, r.y); }

@@ -2,12 +2,17 @@
 
 #include "platform/Log.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/pointer/DragDropManager.h"
 #include "ui/pointer/OrvDragComponent.h"
 #include "ui/pointer/OrvDropComponent.h"
 #include "ui/tween/OrvTweenPos.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvDragComponent);
+PLAT_REGISTER_COMPONENT(OrvDragCloneComponent);
+PLAT_REGISTER_COMPONENT(OrvDropComponent);
 
 using namespace plat;
 
@@ -162,4 +167,21 @@ void OrvDragCloneComponent::OnCloned(const std::function<GameObject*(GameObject*
   OrvDragComponent::OnCloned(mapObject);
   cloner.Reset();
   clone_refs::Remap(clonerParent, mapObject);
+}
+
+void OrvDragComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "CanDrag", CanDrag);
+  ctx.Read(props, "IsDragingCheck", IsDragingCheck);
+  ctx.Read(props, "FillGroup", FillGroup);
+}
+
+void OrvDragCloneComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvDragComponent::ReadTemplate(props, ctx);
+  ctx.ReadRef(props, "clonerParent", clonerParent);
+  ctx.Read(props, "clonerNoDragCom", clonerNoDragCom);
+}
+
+void OrvDropComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "CanFill", CanFill);
+  ctx.Read(props, "FillGroup", FillGroup);
 }

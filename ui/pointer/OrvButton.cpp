@@ -1,8 +1,11 @@
 #include "ui/pointer/OrvButton.h"
 
+#include "platform/ui/Template.h"
 #include "ui/pointer/ClickSound.h"
 #include "ui/tween/kit/KitTweener.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvButton);
 
 using namespace plat;
 

@@ -2,10 +2,13 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 #include "ui/pointer/ClickSound.h"
 #include "ui/tween/OrvTweenScale.h"
 #include "utils/UtilsEvent.h"
 #include "utils/UtilsTime.h"
+
+PLAT_REGISTER_COMPONENT(OrvClickComponent);
 
 using namespace plat;
 

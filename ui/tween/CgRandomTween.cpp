@@ -2,7 +2,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(CgRandomTween);
 
 void CgRandomTween::Awake() {
   if (isBegineTween && tweener) tweener->PlayFromBeginning(true);

@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/Template.h"
+#include "ui/tween/TweenTemplate.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -184,4 +186,16 @@ void OrvTweenBase::Update() {
 void OrvTweenBase::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) {
   OnUpdate = nullptr;
   OnEnd = nullptr;
+}
+
+void OrvTweenBase::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  tween_template::ReadCurve(props, "customCurve", customCurve, ctx);
+  ctx.ReadEnum(props, "playType", playType, {"Onece", "Loop", "LoopIgnoreDelay", "Pingpong"});
+  ctx.Read(props, "isRever", isRever);
+  ctx.Read(props, "updateFrequency", updateFrequency);
+  ctx.ReadEnum(props, "spaceType", spaceType, {"Local", "World"});
+  ctx.ReadEnum(props, "easeType", easeType, tween_template::kEaseNames);
+  ctx.Read(props, "duration", duration);
+  ctx.Read(props, "delay", delay);
+  ctx.Read(props, "autoPlay", autoPlay);
 }

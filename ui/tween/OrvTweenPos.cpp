@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenPos.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenPos);
 
 void OrvTweenPos::DoUpdate(float progress, float value) {
   OrvTweenBase::DoUpdate(progress, value);
@@ -49,4 +52,10 @@ void OrvTweenPos::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn on
 
 void OrvTweenPos::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
   To(CurrentPosition(), target, second, std::move(onEnd), delay);
+}
+
+void OrvTweenPos::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }

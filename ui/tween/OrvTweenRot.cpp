@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenRot.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenRot);
 
 void OrvTweenRot::DoUpdate(float progress, float value) {
   OrvTweenBase::DoUpdate(progress, value);
@@ -45,4 +48,10 @@ void OrvTweenRot::RotateTo(plat::Vec3 start, plat::Vec3 target, float second, En
 
 void OrvTweenRot::RotateTo(plat::Vec3 target, float second, EndFn onEnd, float delay) {
   RotateTo(CurrentAngles(), target, second, std::move(onEnd), delay);
+}
+
+void OrvTweenRot::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }

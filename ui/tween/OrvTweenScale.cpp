@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenScale.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenScale);
 
 void OrvTweenScale::DoUpdate(float progress, float value) {
   OrvTweenBase::DoUpdate(progress, value);
@@ -33,4 +36,10 @@ void OrvTweenScale::Scale(plat::Vec3 start, plat::Vec3 target, float second, End
 
 void OrvTweenScale::Scale(plat::Vec3 target, float second, EndFn onEnd, float delay) {
   Scale(transform().localScale, target, second, std::move(onEnd), delay);
+}
+
+void OrvTweenScale::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }

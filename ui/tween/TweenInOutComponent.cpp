@@ -1,6 +1,9 @@
 #include "ui/tween/TweenInOutComponent.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(TweenInOutComponent);
 
 void TweenInOutComponent::Awake() {
   if (tw_in) tw_in->enabled(false);
@@ -66,4 +69,10 @@ void TweenInOutComponent::OnCloned(const std::function<plat::GameObject*(plat::G
   hookedIn_.Reset();
   hookedOut_.Reset();
   inToken_ = outToken_ = 0;
+}
+
+void TweenInOutComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.ReadRef(props, "tw_in", tw_in);
+  ctx.ReadRef(props, "tw_out", tw_out);
+  ctx.ReadRef(props, "maskGo", maskGo);
 }

@@ -1,15 +1,12 @@
 #include "ui/windows/UIManager.h"
 
-#include "framework/settings/SettingComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GameMain.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/UIBind.h"
-#include "ui/helpers/UIComponents.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowTransform.h"
 
@@ -31,9 +28,6 @@ void UIManager::ComputeScreenSize(const plat::CanvasScaler* sc, int sw, int sh, 
 
 void UIManager::Init() {
   if (root) return;
-  RegisterUIComponents();
-  RegisterSettingComponents();
-  RegisterAnimationAndEffectComponents();
   plat::GameObject* r = plat::Templates::Instantiate("UI/UIEngine");
   if (!r) {
     plat::Debug::LogError("UI root template missing: UI/UIEngine");

@@ -1,7 +1,11 @@
 #include "ui/tween/kit/KitTweenColor.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(KitTweenColor);
+PLAT_REGISTER_COMPONENT(KitTweenAlpha);
 
 void KitTweenColor::Awake() {
   if (!target) target = gameObject()->GetComponent<plat::Graphic>();
@@ -49,4 +53,17 @@ KitTweenAlpha* KitTweenAlpha::Begin(plat::GameObject* go, float duration, float 
   tw->duration = duration;
   tw->PlayFromBeginning(true);
   return tw;
+}
+
+void KitTweenColor::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  KitTweener::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
+  ctx.ReadRef(props, "target", target);
+}
+
+void KitTweenAlpha::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  KitTweener::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }

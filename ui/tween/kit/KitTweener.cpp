@@ -4,8 +4,14 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+#include "ui/tween/TweenTemplate.h"
+
+PLAT_REGISTER_COMPONENT(KitTweenPosition);
+PLAT_REGISTER_COMPONENT(KitTweenScale);
+PLAT_REGISTER_COMPONENT(KitTweenRotation);
 
 void KitTweener::Play(bool forward) {
   direction_ = forward ? 1.0f : -1.0f;
@@ -167,4 +173,33 @@ KitTweenRotation* KitTweenRotation::Begin(plat::GameObject* go, float duration, 
   tw->duration = duration;
   tw->PlayFromBeginning(true);
   return tw;
+}
+
+void KitTweener::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "duration", duration);
+  ctx.Read(props, "delay", delay);
+  ctx.ReadEnum(props, "style", style, {"Once", "Loop", "PingPong"});
+  ctx.ReadEnum(props, "method", method, tween_template::kEaseNames);
+  tween_template::ReadCurve(props, "curve", curve, ctx);
+  ctx.Read(props, "ignoreTimeScale", ignoreTimeScale);
+  ctx.Read(props, "playOnStart", playOnStart);
+}
+
+void KitTweenPosition::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  KitTweener::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
+  ctx.Read(props, "worldSpace", worldSpace);
+}
+
+void KitTweenScale::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  KitTweener::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
+}
+
+void KitTweenRotation::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  KitTweener::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }
