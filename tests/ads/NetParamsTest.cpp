@@ -10,7 +10,7 @@
 #include "ads/UtilsWebRequest.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tests/ads/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 using testnet::LoopbackHttpServer;
 using P = NetParamsExtends::AndroidPlatform;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "framework/core/OrvGame.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -22,6 +22,7 @@
 #include "ui/animation/UIAdapterOther.h"
 #include "ui/animation/UtilsApplicationOther.h"
 #include "ui/tween/kit/KitTweener.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -462,15 +463,14 @@ TEST_F(AnimationTest, ResourceFramesStopOrWrapAtTheFirstMissingFrame) {
 }
 
 TEST_F(AnimationTest, ResourceFramesFoundAsPicturesOrTemplates) {
-  const fs::path dir = fs::temp_directory_path() / "anim_frames_test";
-  fs::remove_all(dir);
+  const TempFolder dir("anim_frames");
   fs::create_directories(dir / "anim");
   std::ofstream(dir / "anim/run00.png") << "not decoded here";
   std::ofstream(dir / "anim/run01.json")
       << R"({"name": "f", "components": [{"type": "Image", "sprite": "Sprites/run_b"}]})";
   std::ofstream(dir / "anim/run02.json") << R"({"name": "f", "components": [{"type": "Text"}]})";
   const std::string old = Application::resourcesPath();
-  Application::resourcesPath(dir.string());
+  Application::resourcesPath(dir.str());
   Templates::ClearCache();
 
   EXPECT_EQ(OrvSpriteAnimationResources::DefaultFrameLookup("anim/run00"), "anim/run00");
@@ -481,7 +481,6 @@ TEST_F(AnimationTest, ResourceFramesFoundAsPicturesOrTemplates) {
 
   Application::resourcesPath(old);
   Templates::ClearCache();
-  fs::remove_all(dir);
 }
 
 // ---- flash, gradient, adapters ----

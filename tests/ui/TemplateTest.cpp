@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Template.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/pointer/OrvButton.h"
 #include "ui/windows/UIBind.h"
