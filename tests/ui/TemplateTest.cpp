@@ -5,9 +5,9 @@
 #include "platform/Log.h"
 #include "platform/ui/Template.h"
 #include "ui/lists/ListView.h"
+#include "ui/tween/OrvTweenPos.h"
 #include "ui/tween/OrvTweenScale.h"
 #include "ui/tween/TweenInOutComponent.h"
-#include "ui/tween/kit/KitTweener.h"
 
 using namespace plat;
 
@@ -20,7 +20,8 @@ TEST(UITemplates, ComponentsLoadWithTheirFieldsAndReferences) {
   auto doc = Json::parse(R"({
     "name": "panel",
     "components": [
-      {"type": "KitTweenScale", "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.25, "method": "BackOut"},
+      {"type": "OrvTweenPos", "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.25, "easeType": "BackOut",
+       "ignoreTimeScale": true},
       {"type": "TweenInOutComponent", "tw_in": "", "maskGo": "mask"},
       {"type": "OrvTweenScale", "easeType": "EaseOutBounce", "playType": 3, "duration": 0.5,
        "customCurve": [[0, 0], [1, 2, 0, 0]], "from": [1, 1], "to": [2, 2]}
@@ -38,10 +39,11 @@ TEST(UITemplates, ComponentsLoadWithTheirFieldsAndReferences) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(Templates::lastErrorCount(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
 
-  auto* kit = root->GetComponent<KitTweenScale>();
+  auto* kit = root->GetComponent<OrvTweenPos>();
   ASSERT_NE(kit, nullptr);
   EXPECT_FLOAT_EQ(kit->duration, 0.25f);
-  EXPECT_EQ(kit->method, EaseType::BackOut);
+  EXPECT_EQ(kit->easeType, EaseType::BackOut);
+  EXPECT_TRUE(kit->ignoreTimeScale);
   auto* io = root->GetComponent<TweenInOutComponent>();
   EXPECT_EQ(io->tw_in.get(), kit);
   EXPECT_EQ(io->maskGo.get(), root->FindChild("mask"));
@@ -67,7 +69,7 @@ TEST(UITemplates, ComponentsLoadWithTheirFieldsAndReferences) {
 // links that file in. One type per kind of library, including ones whose file holds nothing else they need.
 TEST(UITemplates, EveryLibrarysComponentTypesAreRegisteredWithoutAList) {
   for (const char* type : {"Canvas", "GridLayoutGroup", "GalleryDropTarget", "NightModeComponent", "OrvLanguageImage",
-                           "ColorList", "OrvTweenNumber", "KitTweenAlpha", "OrvPanel", "OrvSizePosSetter", "OrvJoy",
+                           "ColorList", "OrvTweenNumber", "OrvTweenAlpha", "OrvPanel", "OrvSizePosSetter", "OrvJoy",
                            "UGUIColliderShow", "LanchParticalOther", "CgTransformRotation", "UITopAdapterOther"})
     EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
   EXPECT_FALSE(ComponentRegistry::Has("NoSuchComponent"));

@@ -152,7 +152,7 @@ void OrvDragCloneComponent::ClonerBackAni(float sec, std::function<void()> callB
   if (!c) return;
   Ref<GameObject> copy(c);
   Ref<OrvDragCloneComponent> self(this);
-  OrvTweenPos::ToWorld(
+  OrvTweenPos::To(
       c, c->transform().position(), transform().position(), sec,
       [copy, self, callBack](OrvTweenBase*) {
         if (auto* s = self.get())
@@ -160,7 +160,7 @@ void OrvDragCloneComponent::ClonerBackAni(float sec, std::function<void()> callB
         if (callBack) callBack();
         if (GameObject* g = copy.get()) GameObject::Destroy(g);
       },
-      0, EaseType::Line);
+      0, SpaceType::World, EaseType::Line);
 }
 
 void OrvDragCloneComponent::OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {

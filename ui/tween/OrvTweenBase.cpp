@@ -108,6 +108,36 @@ void OrvTweenBase::ApplyStep(float progress) {
 void OrvTweenBase::RaiseEnd() {
   auto cb = OnEnd;  // the callback may replace OnEnd while it runs
   if (cb) cb(this);
+  auto listeners = endListeners_;  // and listeners may add, remove or replay
+  for (auto& l : listeners)
+    if (l.fn) l.fn(this);
+}
+
+int OrvTweenBase::AddOnEnd(EndFn fn) {
+  if (!fn) return 0;
+  endListeners_.push_back({nextEndToken_, std::move(fn)});
+  return nextEndToken_++;
+}
+
+void OrvTweenBase::RemoveOnEnd(int token) {
+  for (size_t i = 0; i < endListeners_.size(); ++i)
+    if (endListeners_[i].token == token) {
+      endListeners_.erase(endListeners_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+void OrvTweenBase::PlayToward(bool forward) {
+  float at = Position();
+  if (!isPlaying && (forward ? at >= 1 : at <= 0)) at = forward ? 0 : 1;
+  isRever = !forward;
+  const float p = forward ? at : 1 - at;
+  enabled(true);
+  isPlaying = true;
+  curFrame = 0;
+  // From the very start the delay is waited as in Play; midway it has been already.
+  curTime = p > 0 ? delay + p * duration : 0;
+  if (curTime >= delay) ApplyStep(ProgressAt(curTime));
 }
 
 void OrvTweenBase::Play() {
@@ -152,7 +182,7 @@ void OrvTweenBase::Start() {
 
 void OrvTweenBase::Update() {
   if (!isPlaying) return;
-  curTime += plat::Time::deltaTime();
+  curTime += ignoreTimeScale ? plat::Time::unscaledDeltaTime() : plat::Time::deltaTime();
   // Nothing is applied before the delay has passed, so the object keeps its state until then.
   if (curTime < delay) return;
   curFrame += 1;
@@ -186,6 +216,7 @@ void OrvTweenBase::Update() {
 void OrvTweenBase::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) {
   OnUpdate = nullptr;
   OnEnd = nullptr;
+  endListeners_.clear();
 }
 
 void OrvTweenBase::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
@@ -198,4 +229,5 @@ void OrvTweenBase::ReadTemplate(const plat::Json& props, plat::TemplateContext& 
   ctx.Read(props, "duration", duration);
   ctx.Read(props, "delay", delay);
   ctx.Read(props, "autoPlay", autoPlay);
+  ctx.Read(props, "ignoreTimeScale", ignoreTimeScale);
 }

@@ -39,11 +39,6 @@ OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float seco
   return To(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
 }
 
-OrvTweenPos* OrvTweenPos::ToWorld(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                                  EndFn onEnd, float delay, EaseType easeType) {
-  return To(go, start, target, second, std::move(onEnd), delay, SpaceType::World, easeType);
-}
-
 void OrvTweenPos::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
   from = start;
   to = target;

@@ -20,7 +20,7 @@ plat::Vec3 OrvTweenRot::CurrentAngles() const {
   return spaceType == SpaceType::World ? tween_math::WorldEuler(transform()) : transform().localEulerAngles;
 }
 
-OrvTweenRot* OrvTweenRot::RotateTo(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
+OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
                                    EndFn onEnd, float delay, SpaceType spaceType, EaseType easeType) {
   auto* tw = GetOrAddExactComponent<OrvTweenRot>(go);
   if (!tw) return nullptr;
@@ -32,22 +32,22 @@ OrvTweenRot* OrvTweenRot::RotateTo(plat::GameObject* go, plat::Vec3 start, plat:
   return tw;
 }
 
-OrvTweenRot* OrvTweenRot::RotateTo(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
+OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
                                    SpaceType spaceType, EaseType easeType) {
   if (!go) return nullptr;
   plat::Vec3 start =
       spaceType == SpaceType::World ? tween_math::WorldEuler(go->transform()) : go->transform().localEulerAngles;
-  return RotateTo(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
+  return To(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
 }
 
-void OrvTweenRot::RotateTo(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
+void OrvTweenRot::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
   from = start;
   to = target;
   Play(second, std::move(onEnd), delay);
 }
 
-void OrvTweenRot::RotateTo(plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  RotateTo(CurrentAngles(), target, second, std::move(onEnd), delay);
+void OrvTweenRot::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  To(CurrentAngles(), target, second, std::move(onEnd), delay);
 }
 
 void OrvTweenRot::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {

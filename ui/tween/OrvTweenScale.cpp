@@ -11,7 +11,7 @@ void OrvTweenScale::DoUpdate(float progress, float value) {
   if (gameObject()) transform().localScale = tween_math::Lerp(from, to, value);
 }
 
-OrvTweenScale* OrvTweenScale::Scale(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
+OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
                                     EndFn onEnd, float delay, EaseType easeType) {
   auto* tw = GetOrAddExactComponent<OrvTweenScale>(go);
   if (!tw) return nullptr;
@@ -22,20 +22,20 @@ OrvTweenScale* OrvTweenScale::Scale(plat::GameObject* go, plat::Vec3 start, plat
   return tw;
 }
 
-OrvTweenScale* OrvTweenScale::Scale(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd,
+OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd,
                                     float delay, EaseType easeType) {
   if (!go) return nullptr;
-  return Scale(go, go->transform().localScale, target, second, std::move(onEnd), delay, easeType);
+  return To(go, go->transform().localScale, target, second, std::move(onEnd), delay, easeType);
 }
 
-void OrvTweenScale::Scale(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
+void OrvTweenScale::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
   from = start;
   to = target;
   Play(second, std::move(onEnd), delay);
 }
 
-void OrvTweenScale::Scale(plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  Scale(transform().localScale, target, second, std::move(onEnd), delay);
+void OrvTweenScale::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
+  To(transform().localScale, target, second, std::move(onEnd), delay);
 }
 
 void OrvTweenScale::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
