@@ -13,7 +13,6 @@ PLAT_REGISTER_COMPONENT(GridLayoutGroup);
 PLAT_REGISTER_COMPONENT(ContentSizeFitter);
 PLAT_REGISTER_COMPONENT(LayoutElement);
 
-
 void LayoutElement::ReadTemplate(const Json& p, TemplateContext& ctx) {
   ctx.Read(p, "ignoreLayout", ignoreLayout);
   ctx.Read(p, "minWidth", minWidth_);

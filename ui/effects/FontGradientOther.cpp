@@ -1,8 +1,8 @@
 #include "ui/effects/FontGradientOther.h"
 
-#include "platform/ui/Template.h"
-
 #include <algorithm>
+
+#include "platform/ui/Template.h"
 
 PLAT_REGISTER_COMPONENT(FontGradientOther);
 

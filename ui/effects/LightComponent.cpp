@@ -34,7 +34,8 @@ void LightComponent::SwitchTo(const plat::Color& c, std::function<void()> LightC
   tc->from = g->color;
   tc->to = c;
   // Only the latest switch reports its end: playing replaces the end callback.
-  tc->Play(tweenDuration, [raise](OrvTweenBase*) { raise(); }, 0);
+  tc->Play(
+      tweenDuration, [raise](OrvTweenBase*) { raise(); }, 0);
 }
 
 void LightComponent::Open() {

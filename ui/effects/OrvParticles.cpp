@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/ui/Template.h"
-#include "ui/helpers/CloneRefs.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
 
 PLAT_REGISTER_COMPONENT(OrvParticles);
 

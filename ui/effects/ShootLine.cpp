@@ -1,8 +1,8 @@
 #include "ui/effects/ShootLine.h"
 
 #include "platform/ui/Template.h"
-#include "ui/helpers/CloneRefs.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
 
 PLAT_REGISTER_COMPONENT(ShootLine);
 

@@ -2,8 +2,8 @@
 
 #include "platform/Random.h"
 #include "platform/ui/Template.h"
-#include "ui/helpers/CloneRefs.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
 #include "ui/tween/OrvTweenColor.h"
 #include "ui/tween/OrvTweenPos.h"
 #include "ui/tween/OrvTweenScale.h"

@@ -8,8 +8,8 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "ui/tween/OrvTweenBase.h"
 #include "ui/pointer/UIEventTriggerListener.h"
+#include "ui/tween/OrvTweenBase.h"
 #include "ui/tween/UtilsTween.h"
 
 class UtilsUGUI {

@@ -5,7 +5,6 @@
 
 PLAT_REGISTER_COMPONENT(UIEventTriggerListener);
 
-
 using namespace plat;
 
 UIEventTriggerListener* UIEventTriggerListener::Get(GameObject* go) {

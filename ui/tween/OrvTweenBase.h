@@ -122,6 +122,24 @@ class OrvTweenBase : public plat::Component {
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
+  // The body every kind's starter shares: from, to and easing (and the space, in the first form) set on tw,
+  // then played; nullptr passes through.
+  template <typename T, typename V>
+  static T* Setup(T* tw, const V& start, const V& target, float second, EndFn onEnd, float delay, SpaceType spaceType,
+                  EaseType easeType) {
+    if (tw) tw->spaceType = spaceType;
+    return Setup(tw, start, target, second, std::move(onEnd), delay, easeType);
+  }
+  template <typename T, typename V>
+  static T* Setup(T* tw, const V& start, const V& target, float second, EndFn onEnd, float delay, EaseType easeType) {
+    if (!tw) return nullptr;
+    tw->from = start;
+    tw->to = target;
+    tw->easeType = easeType;
+    tw->Play(second, std::move(onEnd), delay);
+    return tw;
+  }
+
   void Start() override;
   void Update() override;
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override;

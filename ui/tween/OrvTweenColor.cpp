@@ -27,13 +27,7 @@ void OrvTweenColor::DoUpdate(float progress, float value) {
 
 OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color start, plat::Color target, float second,
                                  EndFn onEnd, float delay, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenColor>(caller);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+  return Setup(GetOrAddExactComponent<OrvTweenColor>(caller), start, target, second, std::move(onEnd), delay, easeType);
 }
 
 OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color target, float second, EndFn onEnd,

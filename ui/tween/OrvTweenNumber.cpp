@@ -81,9 +81,7 @@ OrvTweenNumber* OrvTweenNumber::To(plat::Text* txt, float target, float second, 
 }
 
 void OrvTweenNumber::To(float start, float target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenNumber::To(float target, float second, EndFn onEnd, float delay) {

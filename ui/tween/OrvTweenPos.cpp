@@ -22,14 +22,8 @@ plat::Vec3 OrvTweenPos::CurrentPosition() const {
 
 OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd,
                              float delay, SpaceType spaceType, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenPos>(go);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->spaceType = spaceType;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+  return Setup(GetOrAddExactComponent<OrvTweenPos>(go), start, target, second, std::move(onEnd), delay, spaceType,
+               easeType);
 }
 
 OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
@@ -40,9 +34,7 @@ OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float seco
 }
 
 void OrvTweenPos::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenPos::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {

@@ -20,20 +20,14 @@ plat::Vec3 OrvTweenRot::CurrentAngles() const {
   return spaceType == SpaceType::World ? tween_math::WorldEuler(transform()) : transform().localEulerAngles;
 }
 
-OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                                   EndFn onEnd, float delay, SpaceType spaceType, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenRot>(go);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->spaceType = spaceType;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd,
+                             float delay, SpaceType spaceType, EaseType easeType) {
+  return Setup(GetOrAddExactComponent<OrvTweenRot>(go), start, target, second, std::move(onEnd), delay, spaceType,
+               easeType);
 }
 
 OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
-                                   SpaceType spaceType, EaseType easeType) {
+                             SpaceType spaceType, EaseType easeType) {
   if (!go) return nullptr;
   plat::Vec3 start =
       spaceType == SpaceType::World ? tween_math::WorldEuler(go->transform()) : go->transform().localEulerAngles;
@@ -41,9 +35,7 @@ OrvTweenRot* OrvTweenRot::To(plat::GameObject* go, plat::Vec3 target, float seco
 }
 
 void OrvTweenRot::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenRot::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {

@@ -11,27 +11,19 @@ void OrvTweenScale::DoUpdate(float progress, float value) {
   if (gameObject()) transform().localScale = tween_math::Lerp(from, to, value);
 }
 
-OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                                    EndFn onEnd, float delay, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenScale>(go);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd,
+                                 float delay, EaseType easeType) {
+  return Setup(GetOrAddExactComponent<OrvTweenScale>(go), start, target, second, std::move(onEnd), delay, easeType);
 }
 
-OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd,
-                                    float delay, EaseType easeType) {
+OrvTweenScale* OrvTweenScale::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
+                                 EaseType easeType) {
   if (!go) return nullptr;
   return To(go, go->transform().localScale, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenScale::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenScale::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
