@@ -14,7 +14,7 @@
 #include "ads/AdmobIdData.h"
 #include "ads/AdsEvent.h"
 #include "platform/ads/MobileAds.h"
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class AdmobAdsManager : public SingerMonoObject<AdmobAdsManager> {
  public:

@@ -1,5 +1,7 @@
 #include "ads/InterNewInterAdWindow.h"
 
+#include "ui/windows/UIBind.h"
+
 PLAT_REGISTER_COMPONENT(InterNewInterAdWindow);
 
 void InterNewInterAdWindow::ShowAd() {
@@ -13,6 +15,13 @@ void InterNewInterAdWindow::ShowAd() {
 }
 
 void InterNewInterAdWindow::DoInit() {
+  plat::GameObject* r = gameObject();
+  title = ui_bind::Get<plat::Text>(r, "panel/title");
+  des = ui_bind::Get<plat::Text>(r, "panel/des");
+  icon = ui_bind::Get<plat::Graphic>(r, "panel/iconBg/icon");
+  bigPic = ui_bind::Get<plat::Graphic>(r, "panel/bigBg/bigPic");
+  btnInstall = ui_bind::Child(r, "panel/btnInstall");
+  btnClose = ui_bind::Child(r, "panel/btnClose");
   HookView(this);
   if (plat::GameObject* b = btnClose.get()) SetOnClick(b, [this] { Hide(); });
 }
@@ -34,9 +43,8 @@ void InterNewInterAdWindow::Present() {
 
 void InterNewInterAdWindow::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
   Window::ReadTemplate(props, ctx);
-  ReadViewTemplate(props, ctx);
-  ctx.ReadRef(props, "bigPic", bigPic);
-  ctx.ReadRef(props, "btnClose", btnClose);
+  ctx.Read(props, "random", random);
+  ctx.Read(props, "pos", pos);
 }
 
 void InterNewInterAdWindow::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {

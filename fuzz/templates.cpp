@@ -1,16 +1,12 @@
 // Fuzzes screen templates: arbitrary JSON instantiated as a template with every component type of the game
-// registered, then the scene torn down. Loading must log what does not fit and never crash.
+// linked in (each registers itself), then the scene torn down. Loading must log what does not fit and never crash.
 #include "FuzzSupport.h"
-#include "framework/settings/SettingComponents.h"
 #include "platform/Engine.h"
 #include "platform/ui/Template.h"
-#include "ui/helpers/UIComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     fuzz::Init();
-    RegisterUIComponents();
-    RegisterSettingComponents();
     return true;
   }();
   (void)ready;

@@ -1,26 +1,21 @@
 // Pool of plain data objects (puzzle records, question records, fractions) reused instead of re-created, keyed by type.
 #pragma once
 #include <algorithm>
-#include <cxxabi.h>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "utils/SingerObject.h"
+#include "utils/TypeName.h"
 
 class ObjectPoolManager : public SingerObject<ObjectPoolManager> {
  public:
   // The key of a type is its full (demangled) type name.
   template <typename T>
   static std::string KeyOf() {
-    int status = 0;
-    char* d = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string k = (status == 0 && d) ? d : typeid(T).name();
-    std::free(d);
-    return k;
+    return DemangledTypeName<T>();
   }
 
   // An idle T from the front of its queue (fields as they were when returned), or a new T.

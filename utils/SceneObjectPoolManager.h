@@ -2,17 +2,14 @@
 // inactive in a first-in-first-out queue, handed-out ones are remembered so they can all be taken back.
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/Scene.h"
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
+#include "utils/TypeName.h"
 
 class SceneObjectPoolManager : public SingerMonoObject<SceneObjectPoolManager> {
   PLAT_COMPONENT(SceneObjectPoolManager)
@@ -55,11 +52,7 @@ class SceneObjectPoolManager : public SingerMonoObject<SceneObjectPoolManager> {
 
   template <typename T>
   static std::string TypeKey() {
-    int status = 0;
-    char* d = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string n = (status == 0 && d) ? d : typeid(T).name();
-    std::free(d);
-    return n;
+    return DemangledTypeName<T>();
   }
 
  protected:

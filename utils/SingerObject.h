@@ -1,12 +1,6 @@
-// Lazy singletons: SingerObject<T> for plain objects, SingerMonoObject<T> for components on objects of their own.
+// Lazy singleton for plain objects (managers, catalogues, solvers). Needs nothing from the scene; the
+// component kind is SingerMonoObject in utils/SingerMonoObject.h.
 #pragma once
-
-#include <cstdlib>
-#include <cxxabi.h>
-#include <string>
-#include <typeinfo>
-
-#include "platform/Scene.h"
 
 template <typename T>
 class SingerObject {
@@ -18,32 +12,4 @@ class SingerObject {
 
  protected:
   SingerObject() = default;
-};
-
-template <typename T>
-class SingerMonoObject : public plat::Component {
- public:
-  // The one T; when none exists or the held one was destroyed, a new scene object named after the type is made.
-  static T* inst() {
-    if (T* t = held().get()) return t;
-    plat::GameObject* go = plat::GameObject::Create(TypeDisplayName());
-    T* t = go->AddComponent<T>();
-    held().Reset(t);
-    return t;
-  }
-  static bool exists() { return held().get() != nullptr; }
-
-  static std::string TypeDisplayName() {
-    int status = 0;
-    char* d = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string n = (status == 0 && d) ? d : typeid(T).name();
-    std::free(d);
-    return n;
-  }
-
- protected:
-  static plat::Ref<T>& held() {
-    static plat::Ref<T> r;
-    return r;
-  }
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/GameElement.h"
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class AutoDestroy : public GameElement {
   PLAT_COMPONENT(AutoDestroy)

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class ErrorCatch : public SingerMonoObject<ErrorCatch> {
   PLAT_COMPONENT(ErrorCatch)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Routine.h"
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class MyRoutineRunner : public SingerMonoObject<MyRoutineRunner> {
   PLAT_COMPONENT(MyRoutineRunner)

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class ShowFPS : public SingerMonoObject<ShowFPS> {
   PLAT_COMPONENT(ShowFPS)

@@ -4,6 +4,8 @@
 #include "framework/language/LanguageManager.h"
 #include "platform/ui/Template.h"
 
+PLAT_REGISTER_COMPONENT(OrvLanguageComponent);
+
 void OrvLanguageComponent::Awake() {
   Agree();
   EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this, [this](const std::any&) { Agree(); });

@@ -5,6 +5,8 @@
 #include "platform/ui/Template.h"
 #include "platform/ui/UIDraw.h"
 
+PLAT_REGISTER_COMPONENT(OrvLanguageImage);
+
 void OrvLanguageImage::Awake() {
   Agree();
   EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this, [this](const std::any&) { Agree(); });

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Template.h"
 
+PLAT_REGISTER_COMPONENT(ColorList);
+
 plat::Color ColorList::GetColor(int index) const {
   if (index < 0 || index >= static_cast<int>(colors.size())) return plat::Color::Clear();
   return colors[index];

@@ -4,6 +4,8 @@
 #include "framework/settings/NightModeMgr.h"
 #include "platform/ui/Template.h"
 
+PLAT_REGISTER_COMPONENT(NightModeComponent);
+
 void NightModeComponent::Awake() {
   EventBroader::inst().AddEvent(NightModeMgr::OnSwitchEventKey, this, [this](const std::any& param) {
     const bool* isNight = std::any_cast<bool>(&param);

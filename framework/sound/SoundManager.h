@@ -8,7 +8,7 @@
 
 #include "framework/sound/AudioSource.h"
 #include "framework/sound/SoundClassify.h"
-#include "utils/SingerObject.h"
+#include "utils/SingerMonoObject.h"
 
 class SoundManager : public SingerMonoObject<SoundManager> {
   PLAT_COMPONENT(SoundManager)

@@ -7,8 +7,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(Canvas);
+PLAT_REGISTER_COMPONENT(CanvasScaler);
+PLAT_REGISTER_COMPONENT(CanvasGroup);
 
 // ---- components ----
 

@@ -4,8 +4,11 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(Dropdown);
 
 namespace {
 GameObject* FindNamed(GameObject* g, const std::string& name) {

@@ -7,8 +7,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(GalleryDemo);
+PLAT_REGISTER_COMPONENT(GalleryDragItem);
+PLAT_REGISTER_COMPONENT(GalleryDropTarget);
 
 void GalleryDemo::ReadTemplate(const Json& p, TemplateContext& ctx) {
   ctx.ReadRef(p, "btnClick", btnClick);

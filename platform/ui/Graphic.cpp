@@ -1,8 +1,15 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(Image);
+PLAT_REGISTER_COMPONENT(RawImage);
+PLAT_REGISTER_COMPONENT(Text);
+PLAT_REGISTER_COMPONENT(Mask);
+PLAT_REGISTER_COMPONENT(RectMask2D);
 
 // ---- Graphic ----
 

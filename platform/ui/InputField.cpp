@@ -4,8 +4,11 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(InputField);
 
 namespace {
 size_t CodePoints(const std::string& s) {

@@ -3,7 +3,15 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/ui/Template.h"
+
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(HorizontalLayoutGroup);
+PLAT_REGISTER_COMPONENT(VerticalLayoutGroup);
+PLAT_REGISTER_COMPONENT(GridLayoutGroup);
+PLAT_REGISTER_COMPONENT(ContentSizeFitter);
+PLAT_REGISTER_COMPONENT(LayoutElement);
 
 void LayoutElement::ReadTemplate(const Json& p, TemplateContext& ctx) {
   ctx.Read(p, "ignoreLayout", ignoreLayout);

@@ -5,8 +5,11 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 float RubberDelta(float over, float viewSize) {

@@ -4,8 +4,14 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 
 namespace plat {
+
+PLAT_REGISTER_COMPONENT(Button);
+PLAT_REGISTER_COMPONENT(Toggle);
+PLAT_REGISTER_COMPONENT(ToggleGroup);
+PLAT_REGISTER_COMPONENT(Slider);
 
 // ---- Selectable ----
 

@@ -12,8 +12,6 @@
 
 namespace plat {
 
-void RegisterBuiltinUIComponents();  // BuiltinComponents.cpp
-
 // ---- values ----
 
 bool FromTemplateValue(const Json& v, bool& out) {
@@ -152,19 +150,10 @@ namespace {
 struct Registry {
   std::mutex lock;
   std::unordered_map<std::string, ComponentRegistry::Factory> factories;
-  bool builtins = false;
 };
 Registry& Reg() {
   static Registry r;
   return r;
-}
-void EnsureBuiltins() {
-  bool need = false;
-  {
-    std::lock_guard<std::mutex> g(Reg().lock);
-    if (!Reg().builtins) need = Reg().builtins = true;
-  }
-  if (need) RegisterBuiltinUIComponents();
 }
 }  // namespace
 
@@ -174,7 +163,6 @@ void ComponentRegistry::Register(const std::string& typeName, Factory factory) {
 }
 
 std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {
-  EnsureBuiltins();
   Factory f;
   {
     std::lock_guard<std::mutex> g(Reg().lock);
@@ -186,7 +174,6 @@ std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName
 }
 
 bool ComponentRegistry::Has(const std::string& typeName) {
-  EnsureBuiltins();
   std::lock_guard<std::mutex> g(Reg().lock);
   return Reg().factories.count(typeName) > 0;
 }

@@ -220,8 +220,9 @@ struct ComponentRegistrar {
 
 #define PLAT_TEMPLATE_CAT2(a, b) a##b
 #define PLAT_TEMPLATE_CAT(a, b) PLAT_TEMPLATE_CAT2(a, b)
-// In the component's .cpp: makes the type creatable from templates by its class name. The registrar lives in
-// that file, so the file must be linked in (it is, whenever the program uses the class anywhere else).
+// The one way to make a component type creatable from templates by its class name: in the .cpp next to the
+// class (inside its namespace), with the class's ReadTemplate in the same file. The registrar lives in that
+// file, so a program that instantiates templates links its libraries whole (puzzle_whole_archive in CMake).
 #define PLAT_REGISTER_COMPONENT_AS(T, NAME) \
   static ::plat::ComponentRegistrar<T> PLAT_TEMPLATE_CAT(plat_component_registrar_, __LINE__)(NAME)
 #define PLAT_REGISTER_COMPONENT(T) PLAT_REGISTER_COMPONENT_AS(T, #T)

@@ -8,22 +8,13 @@ PLAT_REGISTER_COMPONENT(OverWindow);
 void OverWindowAutoProduce::DoInit() {
   plat::GameObject* r = gameObject();
   lvlTxt = ui_bind::Get<plat::Text>(r, "top/lvlTxt");
-  // The four buttons share one row under "bottom"; the row's name is the template's choice.
-  plat::GameObject* bottom = ui_bind::Child(r, "bottom");
-  plat::GameObject* row = bottom && bottom->childCount() > 0 ? bottom->GetChild(0) : nullptr;
-  auto btn = [&](const char* name, plat::Ref<OrvButton>& b, plat::Ref<OrvTweenScale>* tw) {
-    plat::GameObject* g = row ? row->FindChild(name) : nullptr;
-    if (!g) {
-      plat::Debug::LogError(std::string("template overwindow has no button ") + name);
-      return;
-    }
-    b = g->GetComponent<OrvButton>();
-    if (tw) *tw = g->GetComponent<OrvTweenScale>();
-  };
-  btn("btn_restart", btn_restart, &btn_restart_tw);
-  btn("btn_close", btn_close, &btn_close_tw);
-  btn("btn_next", btn_next, nullptr);
-  btn("btn_share", btn_share, &btn_share_tw);
+  btn_restart = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_restart");
+  btn_restart_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_restart");
+  btn_close = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_close");
+  btn_close_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_close");
+  btn_next = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_next");
+  btn_share = ui_bind::Get<OrvButton>(r, "bottom/btns/btn_share");
+  btn_share_tw = ui_bind::Get<OrvTweenScale>(r, "bottom/btns/btn_share");
   time = ui_bind::Child(r, "center/time");
   timeTxt = ui_bind::Get<plat::Text>(r, "center/time/timeTxt");
   best = ui_bind::Child(r, "center/best");

@@ -11,8 +11,8 @@ PLAT_REGISTER_COMPONENT(PlayRuleWindow);
 void PlayRuleWindowAutoProduce::DoInit() {
   plat::GameObject* r = gameObject();
   btnClose = ui_bind::Get<OrvButton>(r, "top/topPar/top/btnCloseR");
-  if (plat::GameObject* g = r->FindChild("body/list")) list = g->GetComponent<OrvGridCenterOnChildOther>();
-  if (plat::GameObject* g = r->FindChild("body/points")) points = g->GetComponent<PointBarOther>();
+  list = ui_bind::Get<OrvGridCenterOnChildOther>(r, "body/list");
+  points = ui_bind::Get<PointBarOther>(r, "body/points");
 }
 
 void PlayRuleWindow::DoInit() {

@@ -69,6 +69,21 @@ std::string SettingPanel::ContactLink(const std::string& mail, const std::string
   return "mailto:" + mail + "?subject=" + UriEscape(product);
 }
 
+void SettingPanel::DoInit() {
+  plat::GameObject* r = gameObject();
+  btnClose = ui_bind::Get<OrvButton>(r, "btnClose");
+  btnClose2 = ui_bind::Get<OrvButton>(r, "tw/btnClose2");
+  btnAbout = ui_bind::Get<OrvButton>(r, "tw/btnAbout");
+  btnContact = ui_bind::Get<OrvButton>(r, "tw/btnContact");
+  btnMoreGame = ui_bind::Get<OrvButton>(r, "tw/btnMoreGame");
+  btnSe = ui_bind::Get<OrvButton>(r, "tw/sound/btnSe");
+  btnShock = ui_bind::Get<OrvButton>(r, "tw/shock/btnShock");
+  tw = ui_bind::Get<OrvTweenScale>(r, "tw");
+  noSe = ui_bind::Child(r, "tw/sound/btnSe/noSe");
+  noShock = ui_bind::Child(r, "tw/shock/btnShock/noShock");
+  dd = ui_bind::Get<plat::Dropdown>(r, "tw/language/dd");
+}
+
 void SettingPanel::Init() {
   inited_ = true;
   SetOnClick(btnClose.get(), [this] { hide(); });
@@ -119,17 +134,6 @@ void SettingPanel::hide() { ui_bind::CloseWithTween(this, tw.get(), nullptr); }
 
 void SettingPanel::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
   Window::ReadTemplate(props, ctx);
-  ctx.ReadRef(props, "btnClose", btnClose);
-  ctx.ReadRef(props, "btnClose2", btnClose2);
-  ctx.ReadRef(props, "btnAbout", btnAbout);
-  ctx.ReadRef(props, "btnContact", btnContact);
-  ctx.ReadRef(props, "btnMoreGame", btnMoreGame);
-  ctx.ReadRef(props, "btnSe", btnSe);
-  ctx.ReadRef(props, "btnShock", btnShock);
-  ctx.ReadRef(props, "tw", tw);
-  ctx.ReadRef(props, "noSe", noSe);
-  ctx.ReadRef(props, "noShock", noShock);
-  ctx.ReadRef(props, "dd", dd);
   ctx.Read(props, "myWeb", myWeb);
   ctx.Read(props, "email", email);
 }

@@ -1,5 +1,5 @@
 // The settings panel: sound and vibration switches, the language, and links to the maker (about, contact,
-// more games). Its template carries the component with every field set.
+// more games). Its children are bound by path; the template sets the two links.
 #pragma once
 
 #include <string>
@@ -30,6 +30,7 @@ class SettingPanel : public Window {
   // "mailto:{email}?subject={product name}" with the subject escaped for a URI.
   static std::string ContactLink(const std::string& email, const std::string& product);
 
+  void DoInit() override;
   void Init();
   void hide();
   void RefreshMarks();

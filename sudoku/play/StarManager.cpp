@@ -25,6 +25,12 @@ void StarItem::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)
 // ---- StarUI ----
 
 void StarUI::DoInit() {
+  plat::GameObject* r = gameObject();
+  btnClose = ui_bind::Get<OrvButton>(r, "tw/btnClose");
+  btnRate = ui_bind::Get<OrvButton>(r, "tw/btnRate");
+  tw = ui_bind::Get<OrvTweenScale>(r, "tw");
+  stars.clear();
+  for (int i = 0; i < 5; ++i) stars.emplace_back(ui_bind::Get<StarItem>(r, "tw/stars/star" + std::to_string(i)));
   for (size_t i = 0; i < stars.size(); ++i) {
     StarItem* s = stars[i].get();
     if (!s) continue;
@@ -55,14 +61,6 @@ void StarUI::DoShow() {
 void StarUI::closeTw() {
   StarManager::inst().SetNoShowAny();
   ui_bind::CloseWithTween(this, tw.get(), nullptr);
-}
-
-void StarUI::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
-  Window::ReadTemplate(props, ctx);
-  ctx.ReadRefList(props, "stars", stars);
-  ctx.ReadRef(props, "btnClose", btnClose);
-  ctx.ReadRef(props, "btnRate", btnRate);
-  ctx.ReadRef(props, "tw", tw);
 }
 
 void StarUI::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {

@@ -45,7 +45,6 @@ class StarUI : public Window {
   void DoShow() override;
   // A plain hide: only close and rate switch the prompt off for good.
   void DoPauseKey() override { Hide(); }
-  void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;

@@ -1,39 +1,36 @@
 #include "sudoku/play/SudokuWindowAutoProduce.h"
 
-plat::GameObject* SudokuWindowAutoProduce::Child(const char* path) {
-  plat::GameObject* g = gameObject()->FindChild(path);
-  if (!g) plat::Debug::LogError(std::string("sudokuwindow: missing child ") + path);
-  return g;
-}
+#include "ui/windows/UIBind.h"
 
 void SudokuWindowAutoProduce::DoInit() {
-  btnClose = ChildComponent<plat::Button>("top/topPar/top/btnCloseR");
-  btnReplay = ChildComponent<plat::Button>("top/topPar/top/menus/btnReplay");
-  btnGuide = ChildComponent<plat::Button>("top/topPar/top/menus/btnGuide");
-  btnSet = ChildComponent<plat::Button>("top/topPar/top/menus/btnSet");
-  btnMoon = ChildComponent<plat::Button>("top/topPar/top/btnMoon");
-  title = ChildComponent<plat::Text>("game/topPar/top/title");
-  life = ChildComponent<plat::Text>("game/topPar/top/life");
-  score = ChildComponent<plat::Text>("game/topPar/top/score");
-  listGoNine = Child("game/nine");
-  listViewNine = ChildComponent<ListView>("game/nine/listSudoku");
-  listGoFour = Child("game/four");
-  listViewFour = ChildComponent<ListView>("game/four/listSudoku");
-  listGoSix = Child("game/six");
-  listViewSix = ChildComponent<ListView>("game/six/listSudoku");
-  line = Child("game/line");
-  line6 = Child("game/line6");
-  line4 = Child("game/line4");
-  time = ChildComponent<plat::Text>("game/time");
-  btnTip = ChildComponent<plat::Button>("bottom/tools/btnTip");
-  btnNote = ChildComponent<plat::Button>("bottom/tools/btnNote");
-  tokenActive = Child("bottom/tools/btnNote/active");
-  tokenUnActive = Child("bottom/tools/btnNote/unActive");
-  toolTxt = ChildComponent<plat::Text>("bottom/tools/toolTxt");
-  videoIcon = Child("bottom/tools/videoIcon");
-  numbersPanel = Child("bottom/numbersPanel");
-  listNumbers = ChildComponent<ListView>("bottom/numbersPanel/listNumbers");
-  listNumbers6 = ChildComponent<ListView>("bottom/numbersPanel/listNumbers6");
-  listNumbers4 = ChildComponent<ListView>("bottom/numbersPanel/listNumbers4");
-  topGo = Child("topGo");
+  plat::GameObject* r = gameObject();
+  btnClose = ui_bind::Get<plat::Button>(r, "top/topPar/top/btnCloseR");
+  btnReplay = ui_bind::Get<plat::Button>(r, "top/topPar/top/menus/btnReplay");
+  btnGuide = ui_bind::Get<plat::Button>(r, "top/topPar/top/menus/btnGuide");
+  btnSet = ui_bind::Get<plat::Button>(r, "top/topPar/top/menus/btnSet");
+  btnMoon = ui_bind::Get<plat::Button>(r, "top/topPar/top/btnMoon");
+  title = ui_bind::Get<plat::Text>(r, "game/topPar/top/title");
+  life = ui_bind::Get<plat::Text>(r, "game/topPar/top/life");
+  score = ui_bind::Get<plat::Text>(r, "game/topPar/top/score");
+  listGoNine = ui_bind::Child(r, "game/nine");
+  listViewNine = ui_bind::Get<ListView>(r, "game/nine/listSudoku");
+  listGoFour = ui_bind::Child(r, "game/four");
+  listViewFour = ui_bind::Get<ListView>(r, "game/four/listSudoku");
+  listGoSix = ui_bind::Child(r, "game/six");
+  listViewSix = ui_bind::Get<ListView>(r, "game/six/listSudoku");
+  line = ui_bind::Child(r, "game/line");
+  line6 = ui_bind::Child(r, "game/line6");
+  line4 = ui_bind::Child(r, "game/line4");
+  time = ui_bind::Get<plat::Text>(r, "game/time");
+  btnTip = ui_bind::Get<plat::Button>(r, "bottom/tools/btnTip");
+  btnNote = ui_bind::Get<plat::Button>(r, "bottom/tools/btnNote");
+  tokenActive = ui_bind::Child(r, "bottom/tools/btnNote/active");
+  tokenUnActive = ui_bind::Child(r, "bottom/tools/btnNote/unActive");
+  toolTxt = ui_bind::Get<plat::Text>(r, "bottom/tools/toolTxt");
+  videoIcon = ui_bind::Child(r, "bottom/tools/videoIcon");
+  numbersPanel = ui_bind::Child(r, "bottom/numbersPanel");
+  listNumbers = ui_bind::Get<ListView>(r, "bottom/numbersPanel/listNumbers");
+  listNumbers6 = ui_bind::Get<ListView>(r, "bottom/numbersPanel/listNumbers6");
+  listNumbers4 = ui_bind::Get<ListView>(r, "bottom/numbersPanel/listNumbers4");
+  topGo = ui_bind::Child(r, "topGo");
 }

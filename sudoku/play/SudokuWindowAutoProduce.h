@@ -40,15 +40,4 @@ class SudokuWindowAutoProduce : public Window {
   plat::Ref<plat::GameObject> topGo;
 
   void DoInit() override;
-
- protected:
-  // The node at path under the screen (logged when missing).
-  plat::GameObject* Child(const char* path);
-  template <typename T>
-  T* ChildComponent(const char* path) {
-    plat::GameObject* g = Child(path);
-    T* c = g ? g->GetComponent<T>() : nullptr;
-    if (g && !c) plat::Debug::LogError(std::string("sudokuwindow: ") + path + " lacks its component");
-    return c;
-  }
 };

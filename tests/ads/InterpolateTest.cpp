@@ -31,9 +31,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/Template.h"
-#include "tests/ads/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using testnet::LoopbackHttpServer;
@@ -67,18 +68,13 @@ std::vector<Row> Rows(const std::string& text) {
   return t ? t->list : std::vector<Row>{};
 }
 
-class InterpolateTest : public ::testing::Test {
+class InterpolateTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    plat::Debug::SetEcho(false);
+    TempFolderTest::SetUp();
     for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
       ::unsetenv(v);
     plat::Engine::Reset();
-    dir = fs::temp_directory_path() /
-          ("interpolate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    plat::Application::persistentDataPath(dir.string());
-    plat::PlayerPrefs::Reload();
     plat::Input::Clear();
     plat::Screen::SetSize(1080, 1920);
     plat::UICanvasRuntime::Install();
@@ -97,7 +93,7 @@ class InterpolateTest : public ::testing::Test {
     InterpolateNewBanner::isOpen = false;
     ResetMgr();
     plat::Engine::Reset();
-    fs::remove_all(dir);
+    TempFolderTest::TearDown();
   }
   static void ResetMgr() {
     auto& m = InterpolateNewMgr::inst();
@@ -130,8 +126,7 @@ class InterpolateTest : public ::testing::Test {
     list.FillRect({-4000, -4000, 9000, 9000}, {0.36f, 0.55f, 0.94f, 1});
     list.FillRect({300, 700, 480, 520}, {0.99f, 0.78f, 0.35f, 1});
     r.Render(list);
-    std::string path = (dir / "pic.png").string();
-    fs::create_directories(dir);
+    std::string path = (root / "pic.png").string();
     EXPECT_TRUE(r.SavePNG(path));
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -140,7 +135,6 @@ class InterpolateTest : public ::testing::Test {
     auto& m = InterpolateNewMgr::inst();
     m.appList = InterpolateNewMgr::OrderAndFilter(Rows(text), m.appId, sortByGroup);
   }
-  fs::path dir;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tests/ads/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 using testnet::LoopbackHttpServer;
 using P = NetParamsExtends::AndroidPlatform;

@@ -2,7 +2,6 @@
 // social hooks' log lines.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,33 +12,11 @@
 #include "framework/language/LanguageManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 using plat::DeviceServices;
 
 namespace {
-
-class Lines {
- public:
-  Lines() {
-    plat::Debug::SetEcho(false);
-    token_ = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
-      std::lock_guard lk(mu_);
-      lines_.push_back((t == plat::LogType::Error ? "E:" : t == plat::LogType::Warning ? "W:" : "L:") + m);
-    });
-  }
-  ~Lines() { plat::Debug::RemoveListener(token_); }
-  bool Has(const std::string& s) const {
-    std::lock_guard lk(mu_);
-    for (auto& l : lines_)
-      if (l == s) return true;
-    return false;
-  }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::string> lines_;
-  int token_ = 0;
-};
 
 class ShareTest : public ::testing::Test {
  protected:
@@ -52,7 +29,7 @@ class ShareTest : public ::testing::Test {
     DeviceServices::applicationIdentifier("");
     DeviceServices::ResetRecords();
   }
-  Lines log;
+  LogCapture log;
 };
 
 TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebAndMailLinks) {
@@ -119,7 +96,7 @@ TEST_F(ShareTest, OpenerIsStartedWithoutAShellAndItsFailureIsReported) {
   EXPECT_FALSE(DeviceServices::OpenURL("https://example.com/`id`"));
   DeviceServices::settings().opener = "no-such-opener-program";
   EXPECT_FALSE(DeviceServices::OpenURL("https://example.com"));
-  EXPECT_TRUE(log.Has("E:打开链接失败: no-such-opener-program: No such file or directory"));
+  EXPECT_GT(log.Count("打开链接失败: no-such-opener-program: No such file or directory", plat::LogType::Error), 0);
   DeviceServices::settings() = DeviceServices::Settings{};
   DeviceServices::settings().spawnLinks = false;
 }
@@ -163,7 +140,7 @@ TEST_F(ShareTest, GoogleBuildWithoutAStoreLinkOpensNothing) {
   ProjectEntryStore::RateToShop(0, "", 0);
   EXPECT_EQ(DeviceServices::openedLinkCount(), 0);
   EXPECT_EQ(DeviceServices::refusedLinkCount(), 1);
-  EXPECT_TRUE(log.Has("E:拒绝打开链接: \"\""));
+  EXPECT_GT(log.Count("拒绝打开链接: \"\"", plat::LogType::Error), 0);
   ProjectEntryStore::RateToShop(42, "https://store.example", 0);
   EXPECT_EQ(DeviceServices::openedLinkCount() + DeviceServices::intentCount(), 0);
 }
@@ -174,7 +151,7 @@ TEST_F(ShareTest, SharedTextIsTitleContentAndLinkOnThreeLines) {
   ShareHelper::ShareAndroid("Title", "Play", "");
   EXPECT_EQ(DeviceServices::lastSharedText(), "Title\nPlay\n") << "an empty link leaves an empty third line";
   EXPECT_EQ(DeviceServices::shareCount(), 2);
-  EXPECT_TRUE(log.Has("L:Share (share to:): Title\nPlay\n"));
+  EXPECT_GT(log.Count("Share (share to:): Title\nPlay\n", plat::LogType::Log), 0);
 }
 
 TEST_F(ShareTest, EntryShareUsesTheLocalisedTexts) {
@@ -194,7 +171,7 @@ TEST_F(ShareTest, EntryShareUsesTheLocalisedTexts) {
 
 TEST_F(ShareTest, SocialAndAnalyticsHooksOnlyLog) {
   ShareHelper::ShareImgIOS("t", "c", "l", "p");
-  EXPECT_TRUE(log.Has("E:没有适用于安卓平台的方法"));
+  EXPECT_GT(log.Count("没有适用于安卓平台的方法", plat::LogType::Error), 0);
   EXPECT_EQ(DeviceServices::shareCount(), 0);
 
   SocialManager& social = SocialManager::inst();
@@ -204,10 +181,10 @@ TEST_F(ShareTest, SocialAndAnalyticsHooksOnlyLog) {
   social.HandleScoreReported(false);
   social.HandleProgressReported(true);
   EXPECT_TRUE(social.GameCenterState);
-  EXPECT_TRUE(log.Has("L:发送排行榜:1200"));
-  EXPECT_TRUE(log.Has("L:初始化GameCenter: success=True"));
-  EXPECT_TRUE(log.Has("L:上传排行榜得分: success=False"));
-  EXPECT_TRUE(log.Has("L:设置玩家成就: success=True"));
+  EXPECT_GT(log.Count("发送排行榜:1200", plat::LogType::Log), 0);
+  EXPECT_GT(log.Count("初始化GameCenter: success=True", plat::LogType::Log), 0);
+  EXPECT_GT(log.Count("上传排行榜得分: success=False", plat::LogType::Log), 0);
+  EXPECT_GT(log.Count("设置玩家成就: success=True", plat::LogType::Log), 0);
   AnalyticsManager::inst().SendAnalytics(AnalyticsManager::AnalyticsType::GameTime, 30);
 }
 

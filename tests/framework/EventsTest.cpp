@@ -7,7 +7,7 @@
 #include "framework/events/EventBroader.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventKey.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -15,27 +15,21 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 
 namespace {
-class DriverTest : public ::testing::Test {
+class DriverTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    Debug::SetEcho(false);
+    TempFolderTest::SetUp();
     Engine::Reset();
-    dir = std::filesystem::temp_directory_path() /
-          ("driver_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    Application::persistentDataPath(dir.string());
-    PlayerPrefs::Reload();
   }
   void TearDown() override {
     Engine::Reset();
-    std::filesystem::remove_all(dir);
+    TempFolderTest::TearDown();
   }
-  std::filesystem::path dir;
 };
 
 struct CountingGame : OrvGame {

@@ -5,7 +5,7 @@
 
 #include "framework/data/ParamSettingData.h"
 #include "framework/data/UtilsJson.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 JsonData J(const char* text) { return JsonData::parse(text); }

@@ -26,7 +26,7 @@
 #include "platform/ui/RectUtil.h"
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/Template.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/pointer/OrvClickComponent.h"
 #include "ui/windows/UIManager.h"
 #include "utils/UtilsTime.h"

@@ -7,7 +7,7 @@
 
 #include "minigames/core/logic/CalGameQustionBaseMgr.h"
 #include "platform/Random.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "utils/ObjectPoolManager.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/ToneWav.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 using namespace plat::audio;
@@ -27,15 +28,12 @@ class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Debug::SetEcho(false);
-    dir = fs::temp_directory_path() / "audio_test";
-    fs::create_directories(dir);
     clip = (dir / "beep.wav").string();
     ToneParams t;
     t.duration = 0.3f;
     ASSERT_TRUE(WriteToneWav(clip, t));
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder dir{"audio"};
   std::string clip;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,9 +45,8 @@ std::vector<fs::path> TempFiles(const fs::path& dir) {
 }
 
 TEST(CrashSafeSave, KilledWriterLeavesOldOrNewDocumentNeverTorn) {
-  std::string tmpl = (fs::temp_directory_path() / "crash-save-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const fs::path dir = tmpl;
+  const TempFolder folder("crash_save");
+  const fs::path dir = folder.path();
   const std::string path = (dir / "cp_3.txt").string();
   // Different sizes, so a file cut short or mixed from both shows.
   const std::string docs[2] = {ProgressDocument(3, 30), ProgressDocument(3, 120)};
@@ -99,7 +99,6 @@ TEST(CrashSafeSave, KilledWriterLeavesOldOrNewDocumentNeverTorn) {
   RecordProperty("leftover_temps", leftovers);
   std::printf("kills %d, old/new seen %d/%d, content changes %d, leftover temps %d\n", kKills, seen[0], seen[1],
               changes, leftovers);
-  fs::remove_all(dir);
 }
 
 }  // namespace

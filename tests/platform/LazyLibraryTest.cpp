@@ -6,7 +6,7 @@
 
 #include "platform/LazyLibrary.h"
 #include "platform/Log.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 extern "C" double plat_lazy_test_absent_function(double);  // declared only: never defined anywhere
 

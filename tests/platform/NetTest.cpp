@@ -9,7 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/net/WebRequest.h"
-#include "tests/ads/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace plat;
 using namespace plat::net;
@@ -405,22 +406,15 @@ TEST_F(NetTest, AbortDestroyAndEngineReset) {
 
 TEST_F(NetTest, LogsNameThePathAndStatusOnly) {
   server.Serve("/table/Android/Google/NetParams.txt", 200, "rows");
-  std::mutex mu;
-  std::vector<std::string> lines;
-  int token = Debug::AddListener([&](const std::string& m, const std::string&, LogType) {
-    std::lock_guard lk(mu);
-    lines.push_back(m);
-  });
+  LogCapture log;
   auto ok = WebRequest::Get(server.Url("/table/Android/Google/NetParams.txt?token=secret123#frag"));
   auto bad = WebRequest::Get("http://user:pw@127.0.0.1:1/private/path?key=secret456");
   bad->limits.connectTimeoutMs = 1000;
   ok->Send();
   bad->Send();
   ASSERT_TRUE(StepUntil([&] { return ok->isDone() && bad->isDone(); }));
-  Debug::RemoveListener(token);
-  std::lock_guard lk(mu);
   std::string all;
-  for (auto& l : lines) all += l + "\n";
+  for (const auto& [type, line] : log.Lines()) all += line + "\n";
   EXPECT_NE(all.find("web GET /table/Android/Google/NetParams.txt 200"), std::string::npos) << all;
   EXPECT_NE(all.find("web GET /private/path failed"), std::string::npos) << all;
   for (const char* secret : {"secret123", "secret456", "127.0.0.1", "user:pw", "frag"})

@@ -12,22 +12,21 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-class PrefsFilesTest : public ::testing::Test {
+class PrefsFilesTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    Debug::SetEcho(false);
-    dir = fs::temp_directory_path() / ("prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
+    TempFolderTest::SetUp();
+    // A data folder that does not exist yet, as on a first start: the first write must make it.
     Application::persistentDataPath(dir.string());
     PlayerPrefs::Reload();
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  const fs::path dir = data / "first-start";
 };
 }  // namespace
 
@@ -91,15 +90,11 @@ TEST_F(PrefsFilesTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporaries) {
 }
 
 TEST_F(PrefsFilesTest, ResourcesResolveSuffixesAndRefuseEscapes) {
-  fs::path res = dir / "res";
-  fs::create_directories(res / "table");
-  std::ofstream(res / "table/Language.txt") << "lang";
-  std::string old = Application::resourcesPath();
-  Application::resourcesPath(res.string());
+  Write(res / "table/Language.txt", "lang");
+  UseTempResources();
   EXPECT_EQ(*Resources::LoadText("table/Language"), "lang");
   EXPECT_FALSE(Resources::LoadText("table/none"));
   EXPECT_FALSE(Resources::LoadText("../res/table/Language"));
-  Application::resourcesPath(old);
 }
 
 TEST(RandomTest, RangesAndSeeding) {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Text.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 using namespace plat::render;
@@ -58,7 +59,8 @@ TEST_F(TextTest, FontIsFoundAndAMissingOneIsReportedClearly) {
     EXPECT_EQ(none.LineWidth("abc", {32}), 0);
   }
 
-  std::string junk = (fs::temp_directory_path() / "text_not_a_font.ttf").string();
+  const TempFolder tmp("text");
+  std::string junk = (tmp / "text_not_a_font.ttf").string();
   std::ofstream(junk) << "this is not a font file at all";
   Fonts bad;
   bad.SetSearchPaths({});

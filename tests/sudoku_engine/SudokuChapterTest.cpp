@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Files.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuChapterMaker.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuPuzzleMaker.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuFactor.h"

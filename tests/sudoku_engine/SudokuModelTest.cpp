@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCp.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ReferenceSolver.h"
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"

@@ -158,8 +158,8 @@ TEST_F(DamagedProgressTest, UnreadableEndlessAndDailySavesAreKeptAside) {
 TEST_F(DamagedProgressTest, ADataFolderUnderACpFolderKeepsChapterZero) {
   // The other saves beside the chapter files hold puzzle records numbered 0; a path holding "cp_" must not
   // make them chapter 0's progress.
-  const fs::path data = root / "cp_games" / "data";
-  plat::Application::persistentDataPath(data.string());
+  const fs::path nested = data / "cp_games" / "data";
+  plat::Application::persistentDataPath(nested.string());
   Write("cp_games/data/Data/Sudoku/cp_0.txt", R"({"index":0,"unlockIndex":3})");
   Restart();
   SudokuEndlessData::inst().CreateCp(4);

@@ -2,16 +2,13 @@
 // rebuilt as a new process would build it.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "framework/data/FromJson.h"
 #include "framework/data/UtilsJson.h"
 #include "framework/language/LanguageManager.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
@@ -25,23 +22,16 @@
 #include "sudoku/play/SudokuGameData.h"
 #include "sudoku/play/SudokuUserDataStore.h"
 #include "sudoku/play/SudokuWrap.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/windows/UIManager.h"
 
-class PlayFixture : public ::testing::Test {
+class PlayFixture : public TempFolderTest {
  protected:
   void SetUp() override {
+    TempFolderTest::SetUp();
     // The region tables log their one-time note on first use; built here, so no test sees it by its order.
     SudokuMgrExt::inst().init();
     log.Clear();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root = std::filesystem::temp_directory_path() / ("play_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    oldData = plat::Application::persistentDataPath();
-    oldRes = plat::Application::resourcesPath();
-    plat::Application::persistentDataPath(root.string());
-    plat::Application::resourcesPath(PUZZLE_TEST_RESOURCES);
     plat::Random::Seed(7);
     SudokuDailyInfo::Today() = [this] { return today; };
     Fresh();
@@ -49,10 +39,7 @@ class PlayFixture : public ::testing::Test {
   void TearDown() override {
     SudokuDailyInfo::Today() = &SudokuDailyInfo::SystemToday;
     SudokuGameData::ToolLifeSource() = nullptr;
-    plat::Application::persistentDataPath(oldData);
-    plat::Application::resourcesPath(oldRes);
-    plat::PlayerPrefs::Reload();
-    std::filesystem::remove_all(root);
+    TempFolderTest::TearDown();
   }
 
   // Everything in memory forgotten; preferences and chapters read again; nothing started yet.
@@ -83,11 +70,8 @@ class PlayFixture : public ::testing::Test {
     UIManager::inst().Reset();
   }
 
-  std::filesystem::path DataFile(const std::string& rel) const { return root / rel; }
-  void Write(const std::string& rel, const std::string& text) const {
-    std::filesystem::create_directories(DataFile(rel).parent_path());
-    std::ofstream(DataFile(rel), std::ios::binary) << text;
-  }
+  std::filesystem::path DataFile(const std::string& rel) const { return data / rel; }
+  void Write(const std::string& rel, const std::string& text) const { TempFolder::Write(DataFile(rel), text); }
   bool Exists(const std::string& rel) const { return std::filesystem::exists(DataFile(rel)); }
   // A saved file as the store reads it back; an empty object when it is missing or unreadable.
   JsonData Read(const std::string& rel) const {
@@ -102,7 +86,4 @@ class PlayFixture : public ::testing::Test {
   static int Tools() { return SudokuUserDataStore::DefaultTools(); }
 
   SudokuDailyInfo::LocalDate today{2026, 3, 14};
-  LogCapture log;
-  std::filesystem::path root;
-  std::string oldData, oldRes;
 };

@@ -126,7 +126,7 @@ TEST_F(RoundTripTest, NotesAndGivensSurviveARestartInEveryMode) {
 }
 
 TEST_F(RoundTripTest, SavesOfTheEarlierVersionStillLoad) {
-  std::filesystem::copy(std::string(PUZZLE_TEST_DATA) + "/saves/Data", root / "Data",
+  std::filesystem::copy(std::string(PUZZLE_TEST_DATA) + "/saves/Data", data / "Data",
                         std::filesystem::copy_options::recursive);
   today = {2026, 12, 24};
   Restart();

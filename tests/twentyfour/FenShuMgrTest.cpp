@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "twentyfour/FenShuMgr.h"
 #include "utils/ObjectPoolManager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "twentyfour/TwentyFourMgr.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/ui/Template.h"
 #include "sudoku/play/LoseWindow.h"
 #include "sudoku/play/StopPanel.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "twentyfour/TwentyFourMgr.h"
 #include "twentyfour/play/TFScreenFit.h"
 #include "twentyfour/play/TwentyFourWindow.h"

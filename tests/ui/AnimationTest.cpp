@@ -4,15 +4,15 @@
 #include <fstream>
 #include <set>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "framework/core/OrvGame.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/tween/CgRandomTween.h"
+#include "ui/tween/OrvTweenScale.h"
 #include "ui/animation/CgTransform.h"
 #include "ui/effects/CgUIFlashComponentNew.h"
 #include "ui/helpers/CgZone.h"
@@ -21,9 +21,8 @@
 #include "ui/animation/OrvSpriteAnimation.h"
 #include "ui/animation/PathMove.h"
 #include "ui/animation/UIAdapterOther.h"
-#include "ui/helpers/UIComponents.h"
 #include "ui/animation/UtilsApplicationOther.h"
-#include "ui/tween/kit/KitTweener.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -190,23 +189,23 @@ TEST_F(AnimationTest, StepScaleAndRotationReachTheirTargets) {
 
 TEST_F(AnimationTest, RandomTweenReplaysEveryPeriodOfFixedSteps) {
   GameObject* g = GameObject::Create("tw");
-  auto* kit = g->AddComponent<KitTweenScale>();
+  auto* kit = g->AddComponent<OrvTweenScale>();
   kit->duration = 0.1f;
   kit->to = {2, 2, 2};
   int finished = 0;
-  kit->AddOnFinished(std::function<void()>([&] { ++finished; }));
+  kit->AddOnEnd([&](OrvTweenBase*) { ++finished; });
   auto* rnd = Make<CgRandomTween>([&](CgRandomTween* r) {
     r->tweener = kit;
     r->isBegineTween = true;
     r->tweenPercent = 100;  // every draw in [0, 100) passes
   });
-  EXPECT_TRUE(kit->isPlaying()) << "played at creation";
+  EXPECT_TRUE(kit->isPlaying) << "played at creation";
   Steps(10);
   EXPECT_EQ(finished, 1);
   Steps(39);  // 0.98 s of fixed steps
-  EXPECT_FALSE(kit->isPlaying());
+  EXPECT_FALSE(kit->isPlaying);
   Steps(2);  // a period of 1 s (the summed steps may fall a hair short of it at the 50th)
-  EXPECT_TRUE(kit->isPlaying());
+  EXPECT_TRUE(kit->isPlaying);
   EXPECT_LT(rnd->curTime, 0.05f);
   // Short frames: still one replay per second of fixed steps (2 s here).
   Steps(200, 0.01f);
@@ -215,7 +214,7 @@ TEST_F(AnimationTest, RandomTweenReplaysEveryPeriodOfFixedSteps) {
   rnd->tweenPercent = -1;  // no draw passes
   Steps(250);
   EXPECT_EQ(finished, 3);
-  EXPECT_FALSE(kit->isPlaying());
+  EXPECT_FALSE(kit->isPlaying);
 }
 
 TEST(AnimationZone, EndsKeptInOrder) {
@@ -464,15 +463,14 @@ TEST_F(AnimationTest, ResourceFramesStopOrWrapAtTheFirstMissingFrame) {
 }
 
 TEST_F(AnimationTest, ResourceFramesFoundAsPicturesOrTemplates) {
-  const fs::path dir = fs::temp_directory_path() / "anim_frames_test";
-  fs::remove_all(dir);
+  const TempFolder dir("anim_frames");
   fs::create_directories(dir / "anim");
   std::ofstream(dir / "anim/run00.png") << "not decoded here";
   std::ofstream(dir / "anim/run01.json")
       << R"({"name": "f", "components": [{"type": "Image", "sprite": "Sprites/run_b"}]})";
   std::ofstream(dir / "anim/run02.json") << R"({"name": "f", "components": [{"type": "Text"}]})";
   const std::string old = Application::resourcesPath();
-  Application::resourcesPath(dir.string());
+  Application::resourcesPath(dir.str());
   Templates::ClearCache();
 
   EXPECT_EQ(OrvSpriteAnimationResources::DefaultFrameLookup("anim/run00"), "anim/run00");
@@ -483,7 +481,6 @@ TEST_F(AnimationTest, ResourceFramesFoundAsPicturesOrTemplates) {
 
   Application::resourcesPath(old);
   Templates::ClearCache();
-  fs::remove_all(dir);
 }
 
 // ---- flash, gradient, adapters ----
@@ -603,8 +600,6 @@ TEST_F(AnimationTest, ScreenAdaptersFitOnceOnTheFirstFrame) {
 // ---- templates ----
 
 TEST_F(AnimationTest, TemplatesCarryTheAnimationComponents) {
-  RegisterUIComponents();
-  RegisterAnimationAndEffectComponents();
   LogCapture log;
   auto doc = Json::parse(R"({
     "name": "board",
@@ -615,7 +610,7 @@ TEST_F(AnimationTest, TemplatesCarryTheAnimationComponents) {
       {"type": "CgRandomTween", "tweener": "kit", "tweenCd": 2, "tweenPercent": 30},
       {"type": "UITopAdapterOther", "isOnlyIos": false, "adpateHeight": 60}
     ],
-    "children": [{"name": "kit", "components": [{"type": "KitTweenScale"}]}]
+    "children": [{"name": "kit", "components": [{"type": "OrvTweenScale"}]}]
   })");
   GameObject* root = Templates::InstantiateJson(doc, "anim-board");
   ASSERT_NE(root, nullptr);
@@ -628,7 +623,7 @@ TEST_F(AnimationTest, TemplatesCarryTheAnimationComponents) {
   EXPECT_TRUE(an->IsLoop);
   EXPECT_EQ(root->GetComponent<PathMove>()->moveType, MoveType::Pingpong);
   EXPECT_EQ(root->GetComponent<CgRandomTween>()->tweener.get(),
-            root->FindChild("kit")->GetComponent<KitTweener>());
+            root->FindChild("kit")->GetComponent<OrvTweenBase>());
   EXPECT_FLOAT_EQ(root->GetComponent<UITopAdapterOther>()->adpateHeight, 60);
   for (const char* name : {"CgTransformPositionAndScale", "CgTransformRotation", "LockObj",
                            "OrvSpriteAnimationResources", "CgUIFlashComponentNew", "FontGradientOther",

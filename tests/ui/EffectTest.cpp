@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "framework/core/ShowFPS.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/effects/BounceEff.h"
 #include "ui/effects/BownManager.h"
 #include "ui/windows/DebugOverlay.h"
@@ -25,6 +24,7 @@
 #include "ui/effects/ShootLine.h"
 #include "ui/effects/SimpleBownEffect.h"
 #include "utils/SceneObjectPoolManager.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -57,24 +57,20 @@ class BownTest : public EffectTest {
  protected:
   void SetUp() override {
     EffectTest::SetUp();
-    RegisterAnimationAndEffectComponents();
-    dir = fs::temp_directory_path() / "bown_effect_test";
-    fs::remove_all(dir);
     fs::create_directories(dir / "Bowns");
     std::ofstream(dir / "Bowns/bown1.json") << R"({"name": "boom", "components": [
         {"type": "BownEffect"},
         {"type": "OrvParticles", "burstCount": 6, "lifeTime": [0.2, 0.2]}]})";
     old = Application::resourcesPath();
-    Application::resourcesPath(dir.string());
+    Application::resourcesPath(dir.str());
     Templates::ClearCache();
   }
   void TearDown() override {
     Application::resourcesPath(old);
     Templates::ClearCache();
-    fs::remove_all(dir);
     EffectTest::TearDown();
   }
-  fs::path dir;
+  TempFolder dir{"bown_effect"};
   std::string old;
 };
 

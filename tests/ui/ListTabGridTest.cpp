@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"

@@ -16,6 +16,7 @@
 #include "ui/windows/UIManager.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowManager.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -36,27 +37,21 @@ class BackWin : public Window {
   void DoPauseKey() override { ++backs; }
 };
 
-class ProjectEntryTest : public ::testing::Test {
+class ProjectEntryTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    Debug::SetEcho(false);
+    TempFolderTest::SetUp();
     Engine::Reset();
     UIManager::inst().Reset();
-    dir = fs::temp_directory_path() / ("entry_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    Application::persistentDataPath(dir.string());
-    PlayerPrefs::Reload();
     Input::Clear();
     UICanvasRuntime::Install();  // input is read at frame start by the canvas runtime
   }
-  void TearDown() override { fs::remove_all(dir); }
   static void PressBack() {
     Input::PushKey(Key::Escape, true);
     Engine::inst().Step(1.0f / 60);
     Input::PushKey(Key::Escape, false);
     Engine::inst().Step(1.0f / 60);
   }
-  fs::path dir;
 };
 }  // namespace
 

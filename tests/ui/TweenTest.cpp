@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "ui/tween/OrvTweenPos.h"
@@ -11,7 +11,6 @@
 #include "ui/tween/OrvTweenScale.h"
 #include "ui/tween/TweenInOutComponent.h"
 #include "ui/tween/UtilsTween.h"
-#include "ui/tween/kit/KitTweener.h"
 
 using namespace plat;
 
@@ -120,7 +119,7 @@ TEST_F(TweenTest, OnceRunEndsOnTimeWithOneEnd) {
 TEST_F(TweenTest, UpdateFrequencySkipsFramesButKeepsTime) {
   auto* go = GameObject::Create("a");
   int ends = 0;
-  auto* tw = OrvTweenScale::Scale(go, {0, 0, 0}, {1, 1, 1}, 0.5f, [&](OrvTweenBase*) { ++ends; }, 0.125f);
+  auto* tw = OrvTweenScale::To(go, {0, 0, 0}, {1, 1, 1}, 0.5f, [&](OrvTweenBase*) { ++ends; }, 0.125f);
   tw->updateFrequency = 3;
   std::vector<float> xs;
   for (int i = 0; i < 6; ++i) {
@@ -180,15 +179,15 @@ TEST_F(TweenTest, SecondStarterReusesTheTween) {
   Steps(2, 0.1f);
   EXPECT_NEAR(go->transform().localPosition.x, 10, 1e-4f);
   // Other classes get their own component.
-  EXPECT_NE(static_cast<OrvTweenBase*>(OrvTweenScale::Scale(go, {2, 2, 2}, 0.2f)), static_cast<OrvTweenBase*>(a));
+  EXPECT_NE(static_cast<OrvTweenBase*>(OrvTweenScale::To(go, {2, 2, 2}, 0.2f)), static_cast<OrvTweenBase*>(a));
   EXPECT_EQ(OrvTweenPos::To(nullptr, {1, 1, 1}, 0.2f), nullptr);
-  EXPECT_EQ(OrvTweenRot::RotateTo(nullptr, {1, 1, 1}, 0.2f), nullptr);
+  EXPECT_EQ(OrvTweenRot::To(nullptr, {1, 1, 1}, 0.2f), nullptr);
 }
 
 TEST_F(TweenTest, StopAndEndJumpsToTargetAndContinueResumes) {
   auto* go = GameObject::Create("a");
   int ends = 0;
-  auto* tw = OrvTweenRot::RotateTo(go, {0, 0, 0}, {0, 0, 90}, 1.0f, [&](OrvTweenBase*) { ++ends; }, 0, SpaceType::Local,
+  auto* tw = OrvTweenRot::To(go, {0, 0, 0}, {0, 0, 90}, 1.0f, [&](OrvTweenBase*) { ++ends; }, 0, SpaceType::Local,
                                    EaseType::BackOut);
   Steps(5, 0.1f);
   tw->StopAndEnd(true);
@@ -214,8 +213,8 @@ TEST_F(TweenTest, WorldSpaceTweensUnderAMovedParent) {
   parent->transform().localPosition = {100, 0, 0};
   parent->transform().localEulerAngles = {0, 0, 30};
   auto* go = GameObject::Create("c", parent);
-  OrvTweenPos::ToWorld(go, {0, 0, 0}, {50, 50, 0}, 0.2f);
-  OrvTweenRot::RotateTo(go, {0, 0, 0}, {0, 0, 90}, 0.2f, nullptr, 0, SpaceType::World);
+  OrvTweenPos::To(go, {0, 0, 0}, {50, 50, 0}, 0.2f, nullptr, 0, SpaceType::World);
+  OrvTweenRot::To(go, {0, 0, 0}, {0, 0, 90}, 0.2f, nullptr, 0, SpaceType::World);
   Steps(2, 0.1f);
   EXPECT_NEAR(go->transform().position().x, 50, 1e-3f);
   EXPECT_NEAR(go->transform().position().y, 50, 1e-3f);
@@ -265,7 +264,7 @@ TEST_F(TweenTest, UtilsTweenFinishEventsAndStops) {
   Engine::inst().Step(0.1f);
   EXPECT_EQ(order, (std::vector<int>{3}));
 
-  auto* sc = OrvTweenScale::Scale(go, {2, 2, 2}, 1.0f);
+  auto* sc = OrvTweenScale::To(go, {2, 2, 2}, 1.0f);
   tw->Play();
   UtilsTween::DisabledTweens(go);
   EXPECT_FALSE(tw->isPlaying);
@@ -279,80 +278,67 @@ TEST_F(TweenTest, UtilsTweenFinishEventsAndStops) {
 
 // ---- the UI tween kit ----
 
-TEST_F(TweenTest, KitTweenerPlaysForwardAndBackWithFinishedCallbacks) {
+// What a button press relies on: turned round midway a tween goes back from where it stands, not from the
+// far end; end listeners come and go by token beside OnEnd.
+TEST_F(TweenTest, PlayTowardTurnsRoundWhereItStandsAndListenersComeAndGo) {
   auto* go = GameObject::Create("a");
-  auto* tw = go->AddComponent<KitTweenScale>();
+  auto* tw = go->AddComponent<OrvTweenScale>();
   tw->from = {0, 0, 0};
   tw->to = {1, 1, 1};
   tw->duration = 0.2f;
-  int finished = 0;
-  tw->AddOnFinished([&] { ++finished; });
+  int ends = 0, late = 0;
+  const int token = tw->AddOnEnd([&](OrvTweenBase*) { ++ends; });
   Steps(3, 0.1f);
   EXPECT_FLOAT_EQ(go->transform().localScale.x, 1);  // not asked to play
-  tw->ResetToBeginning();
-  tw->PlayForward();
-  EXPECT_FLOAT_EQ(go->transform().localScale.x, 0);
+  tw->PlayToward(true);
+  EXPECT_FLOAT_EQ(go->transform().localScale.x, 0) << "from the start";
   Engine::inst().Step(0.1f);
   EXPECT_NEAR(go->transform().localScale.x, 0.5f, 1e-5f);
   Steps(3, 0.1f);
   EXPECT_FLOAT_EQ(go->transform().localScale.x, 1);
-  EXPECT_EQ(finished, 1);
-  // Backward from the end it left off at.
-  tw->PlayReverse();
+  EXPECT_EQ(ends, 1);
+  // Backward from the end it stopped at.
+  tw->PlayToward(false);
   Engine::inst().Step(0.1f);
   EXPECT_NEAR(go->transform().localScale.x, 0.5f, 1e-5f);
   Engine::inst().Step(0.1f);
   EXPECT_FLOAT_EQ(go->transform().localScale.x, 0);
-  EXPECT_EQ(finished, 2);
-  // Reset then backward: starts at the far end instead of finishing at once.
-  tw->PlayForward();
-  Steps(2, 0.1f);
-  tw->ResetToBeginning();
-  tw->PlayReverse();
+  EXPECT_EQ(ends, 2);
+  // Forward halfway, then turned round: back to the start in the time it took, no jump.
+  tw->PlayToward(true);
   Engine::inst().Step(0.1f);
+  tw->PlayToward(false);
   EXPECT_NEAR(go->transform().localScale.x, 0.5f, 1e-5f);
+  Engine::inst().Step(0.05f);
+  EXPECT_NEAR(go->transform().localScale.x, 0.25f, 1e-5f);
   // Disabled: stands still.
   tw->enabled(false);
   Steps(2, 0.1f);
-  EXPECT_NEAR(go->transform().localScale.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(go->transform().localScale.x, 0.25f, 1e-5f);
 
-  tw->SetOnFinished(std::function<void()>([&] { finished += 10; }));
-  EXPECT_EQ(tw->OnFinishedCount(), 1);
+  tw->RemoveOnEnd(token);
+  tw->AddOnEnd([&](OrvTweenBase*) { ++late; });
   tw->enabled(true);
   Steps(2, 0.1f);
-  EXPECT_EQ(finished, 13);
-}
-
-TEST_F(TweenTest, KitTweenerDelayAndPingPong) {
-  auto* go = GameObject::Create("a");
-  auto* tw = go->AddComponent<KitTweenPosition>();
-  tw->to = {10, 0, 0};
-  tw->duration = 0.2f;
-  tw->delay = 0.1f;
-  tw->style = KitTweenStyle::PingPong;
-  int finished = 0;
-  tw->AddOnFinished([&] { ++finished; });
-  tw->ResetToBeginning();
-  tw->PlayForward();
-  Engine::inst().Step(0.1f);
-  EXPECT_FLOAT_EQ(go->transform().localPosition.x, 0);
-  Steps(2, 0.1f);
-  EXPECT_NEAR(go->transform().localPosition.x, 10, 1e-4f);
-  Engine::inst().Step(0.1f);
-  EXPECT_NEAR(go->transform().localPosition.x, 5, 1e-4f);
-  EXPECT_FALSE(tw->playingForward());
-  EXPECT_EQ(finished, 0);  // ping-pong never finishes
+  EXPECT_FLOAT_EQ(go->transform().localScale.x, 0);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(late, 1);
+  // A copy of the object starts with no listeners of the original.
+  auto* copy = GameObject::Instantiate(go);
+  copy->GetComponent<OrvTweenScale>()->Play();
+  Steps(3, 0.1f);
+  EXPECT_EQ(late, 1);
 }
 
 TEST_F(TweenTest, TweenInOutShowsMaskAndReportsEnds) {
   auto* panel = GameObject::Create("panel");
   panel->SetActive(false);  // fill fields before it wakes
   auto* mask = GameObject::Create("mask", panel);
-  auto* in = panel->AddComponent<KitTweenScale>();
+  auto* in = panel->AddComponent<OrvTweenScale>();
   in->from = {0, 0, 0};
   in->to = {1, 1, 1};
   in->duration = 0.2f;
-  auto* out = panel->AddComponent<KitTweenPosition>();
+  auto* out = panel->AddComponent<OrvTweenPos>();
   out->from = {0, 0, 0};
   out->to = {0, -100, 0};
   out->duration = 0.2f;
@@ -383,7 +369,7 @@ TEST_F(TweenTest, TweenInOutShowsMaskAndReportsEnds) {
   // A copy of the panel drives its own tweeners and carries no callbacks.
   auto* copy = GameObject::Instantiate(panel);
   auto* cio = copy->GetComponent<TweenInOutComponent>();
-  EXPECT_EQ(cio->tw_in.get(), copy->GetComponent<KitTweenScale>());
+  EXPECT_EQ(cio->tw_in.get(), copy->GetComponent<OrvTweenScale>());
   EXPECT_EQ(cio->maskGo.get(), copy->FindChild("mask"));
   EXPECT_FALSE(cio->OnTweenInEvent);
   cio->PlayTweenIn();

@@ -8,8 +8,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "tests/support/LogCapture.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/pointer/OrvButton.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowManager.h"
@@ -184,4 +186,28 @@ TEST_F(WindowSystemTest, MessageTipHidesItselfAfterItsTime) {
   Frames(4);
   EXPECT_FALSE(tips[0]->gameObject()->activeSelf());
   EXPECT_EQ(SceneObjectPoolManager::inst()->PooledCount("messageTip"), 1);
+}
+
+// A screen's fields come from fixed paths; a template that lacks one leaves the field empty and says which
+// screen and path, instead of failing silently or crashing later.
+TEST_F(WindowSystemTest, BindingFindsChildrenAndNamesTheScreenAndPathOfWhatIsMissing) {
+  LogCapture log;
+  GameObject* screen = GameObject::Create("demoScreen", WindowManager::inst().parent.get());
+  GameObject* btn = GameObject::Create("btnClose", GameObject::Create("top", screen));
+  btn->AddComponent<Image>();
+  auto* button = btn->AddComponent<OrvButton>();
+
+  EXPECT_EQ(ui_bind::Get<OrvButton>(screen, "top/btnClose"), button);
+  EXPECT_EQ(ui_bind::Child(screen, "top"), screen->FindChild("top"));
+  EXPECT_TRUE(log.Errors().empty());
+
+  EXPECT_EQ(ui_bind::Get<OrvButton>(screen, "top/btnOk"), nullptr);
+  EXPECT_TRUE(log.Has(LogType::Error, "demoScreen")) << "the screen is named";
+  EXPECT_TRUE(log.Has(LogType::Error, "top/btnOk")) << "the path is named";
+  log.Clear();
+  EXPECT_EQ(ui_bind::Get<Text>(screen, "top/btnClose"), nullptr) << "child there, component not";
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("demoScreen"), std::string::npos);
+  EXPECT_NE(log.Errors()[0].find("top/btnClose"), std::string::npos);
+  EXPECT_EQ(ui_bind::Get<OrvButton>(nullptr, "top/btnClose"), nullptr) << "no screen object: nothing to bind";
 }

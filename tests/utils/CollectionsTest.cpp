@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/Random.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "utils/UtilsArray.h"
 #include "utils/UtilsCollections.h"
 #include "utils/UtilsMathf.h"

@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "utils/MyUtils.h"
 #include "utils/UtilsString.h"
 #include "utils/UtilsUnicode.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +75,7 @@ TEST(UtilsString, BytesRoundTripAndFailuresAreLogged) {
 }
 
 TEST(UtilsString, DirectoryListingsFilterBySuffixIgnoringCase) {
-  fs::path dir = fs::temp_directory_path() / "utils_string_dir";
-  fs::remove_all(dir);
+  const TempFolder dir("utils_string");
   fs::create_directories(dir / "sub");
   for (const char* n : {"a.txt", "B.TXT", "c.json", "d"}) std::ofstream(dir / n) << "x";
   auto names = [](const std::vector<std::string>& files) {
@@ -83,14 +83,13 @@ TEST(UtilsString, DirectoryListingsFilterBySuffixIgnoringCase) {
     for (const auto& f : files) out.push_back(UtilsString::GetFileName(f));
     return out;
   };
-  EXPECT_EQ(names(UtilsString::GetDirectoryFiles(dir.string())), (std::vector<std::string>{"B.TXT", "a.txt", "c.json", "d"}));
-  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.string(), ".txt")),
+  EXPECT_EQ(names(UtilsString::GetDirectoryFiles(dir.str())), (std::vector<std::string>{"B.TXT", "a.txt", "c.json", "d"}));
+  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.str(), ".txt")),
             (std::vector<std::string>{"B.TXT", "a.txt"}));
-  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.string(), "")).size(), 4u);
-  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithNotSuffix(dir.string(), ".TXT")),
+  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.str(), "")).size(), 4u);
+  EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithNotSuffix(dir.str(), ".TXT")),
             (std::vector<std::string>{"c.json", "d"}));
   EXPECT_TRUE(UtilsString::GetDirectoryFiles((dir / "missing").string()).empty());
-  fs::remove_all(dir);
 }
 
 TEST(UtilsUnicode, ResolvesEscapesLikeARegexUnescape) {

@@ -308,11 +308,7 @@ def setting_panel():
         link("btnContact", "联系我们", -870, TEAL),
         link("btnMoreGame", "更多游戏", -1020, PURPLE),
     ], [tween()])
-    comp = {"type": "SettingPanel", "btnClose": "btnClose", "btnClose2": "tw/btnClose2", "btnAbout": "tw/btnAbout",
-            "btnContact": "tw/btnContact", "btnMoreGame": "tw/btnMoreGame", "btnSe": "tw/sound/btnSe",
-            "btnShock": "tw/shock/btnShock", "tw": "tw", "noSe": "tw/sound/btnSe/noSe",
-            "noShock": "tw/shock/btnShock/noShock", "dd": "tw/language/dd",
-            "myWeb": "https://www.example.com/", "email": "feedback@example.com"}
+    comp = {"type": "SettingPanel", "myWeb": "https://www.example.com/", "email": "feedback@example.com"}
     return node("SettingPanel", full(), [comp], [
         node("btnClose", full(), [{"type": "Image", "color": DIM, "raycastTarget": True},
                                   {"type": "OrvButton", "hasDownScale": False, "hasClickSe": False}]), panel])
@@ -334,8 +330,7 @@ def star_ui():
         button("btnRate", rect((0.5, 0), (0, 60), (600, 140), (0.5, 0)), GOLD, "", "评分", 56),
     ], [tween()])
     return node("StarUI", full(), [{"type": "Image", "color": DIM, "raycastTarget": True},
-                                   {"type": "StarUI", "stars": ["tw/stars/star%d" % i for i in range(5)],
-                                    "btnClose": "tw/btnClose", "btnRate": "tw/btnRate", "tw": "tw"}], [panel])
+                                   {"type": "StarUI"}], [panel])
 
 
 def more_window():

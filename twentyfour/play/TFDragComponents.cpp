@@ -11,8 +11,8 @@ namespace {
 
 // The one slide back to startPos shared by cards and tiles; `done` runs when it has arrived.
 OrvTweenPos* SlideTo(GameObject* go, const Vec3& target, float speed, std::function<void()> done) {
-  return OrvTweenPos::ToWorld(
-      go, go->transform().position(), target, speed / 5.0f, [done](OrvTweenBase*) { done(); }, 0, EaseType::Line);
+  return OrvTweenPos::To(go, go->transform().position(), target, speed / 5.0f, [done](OrvTweenBase*) { done(); }, 0,
+                         SpaceType::World, EaseType::Line);
 }
 
 void PutUnder(GameObject* go, GameObject* parent) {
@@ -54,7 +54,7 @@ void TFNumberDragComponent::Deal() {
   PutUnder(gameObject(), p);
   Vec3 origin = p ? p->transform().position() : transform().position();
   transform().position(origin);
-  twPos = OrvTweenPos::ToWorld(gameObject(), origin, startPos, dealSeconds, nullptr, 0, EaseType::BackOut);
+  twPos = OrvTweenPos::To(gameObject(), origin, startPos, dealSeconds, nullptr, 0, SpaceType::World, EaseType::BackOut);
 }
 
 void TFNumberDragComponent::ResetStatus(bool tw) {

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
+
+PLAT_REGISTER_COMPONENT(CgTransformPosition);
+PLAT_REGISTER_COMPONENT(CgTransformPositionAndScale);
+PLAT_REGISTER_COMPONENT(CgTransformRotation);
 
 using namespace vec_math;
 

@@ -1,8 +1,11 @@
 #include "ui/animation/LockObj.h"
 
+#include "platform/ui/Template.h"
+#include "ui/animation/VecMath.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
-#include "ui/animation/VecMath.h"
+
+PLAT_REGISTER_COMPONENT(LockObj);
 
 using namespace vec_math;
 

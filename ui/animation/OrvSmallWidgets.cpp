@@ -5,7 +5,15 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(OrvPopList);
+PLAT_REGISTER_COMPONENT(OrvSizeHSetter);
+PLAT_REGISTER_COMPONENT(OrvSizePosSetter);
+PLAT_REGISTER_COMPONENT(PointBarOther);
+PLAT_REGISTER_COMPONENT(OrvPanel);
+PLAT_REGISTER_COMPONENT(OrvUIElement);
 
 using namespace plat;
 

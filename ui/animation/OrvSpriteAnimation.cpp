@@ -5,7 +5,11 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(OrvSpriteAnimation);
+PLAT_REGISTER_COMPONENT(OrvSpriteAnimationResources);
 
 namespace {
 float FrameTime(int fps) { return fps > 0 ? 1.0f / static_cast<float>(fps) : 0.0f; }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
+
+PLAT_REGISTER_COMPONENT(PathMove);
 
 using namespace vec_math;
 

@@ -4,7 +4,11 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(UIPosAdapterOther);
+PLAT_REGISTER_COMPONENT(UITopAdapterOther);
 
 namespace ui_adapter {
 

@@ -1,6 +1,9 @@
 #include "ui/effects/BounceEff.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(BounceEff);
 
 OrvTweenScale* BounceEff::Scaler() {
   if (!scaler) scaler.Reset(GetOrAddExactComponent<OrvTweenScale>(gameObject()));
@@ -21,7 +24,7 @@ void BounceEff::Bounce() {
   // Each leg starts from where the last one left the scale.
   auto toOrigin = [self](OrvTweenBase*) {
     if (!self || !self->scaler) return;
-    self->scaler->Scale(self->origin, self->toOriginSec, [self](OrvTweenBase*) {
+    self->scaler->To(self->origin, self->toOriginSec, [self](OrvTweenBase*) {
       if (!self) return;
       ++self->curTimes;
       if (self->curTimes < self->times) self->Bounce();
@@ -29,9 +32,9 @@ void BounceEff::Bounce() {
   };
   auto toMax = [self, toOrigin](OrvTweenBase*) {
     if (!self || !self->scaler) return;
-    self->scaler->Scale(self->max, self->toMaxSec, toOrigin);
+    self->scaler->To(self->max, self->toMaxSec, toOrigin);
   };
-  s->Scale(origin, min, toMinSec, toMax, delay);
+  s->To(origin, min, toMinSec, toMax, delay);
 }
 
 void BounceEff::Stop() {

@@ -4,8 +4,11 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/ui/Template.h"
 #include "utils/SceneObjectPoolManager.h"
 #include "utils/UtilsSceneObject.h"
+
+PLAT_REGISTER_COMPONENT(BownEffect);
 
 void BownEffect::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) { ctx.Read(props, "id", id); }
 

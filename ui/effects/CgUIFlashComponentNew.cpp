@@ -1,6 +1,9 @@
 #include "ui/effects/CgUIFlashComponentNew.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(CgUIFlashComponentNew);
 
 void CgUIFlashComponentNew::Awake() {
   if (!widget) widget.Reset(gameObject()->GetComponent<plat::Graphic>());

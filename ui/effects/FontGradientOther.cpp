@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/ui/Template.h"
+
+PLAT_REGISTER_COMPONENT(FontGradientOther);
+
 plat::Color FontGradientOther::ColorAt(float y, float lowest, float highest) const {
   const float span = highest - lowest;
   const float t = span > 0 ? (y - lowest) / span : 0.0f;

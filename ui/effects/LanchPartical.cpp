@@ -4,8 +4,12 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
-#include "ui/helpers/CloneRefs.h"
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(LanchPartical);
+PLAT_REGISTER_COMPONENT(LanchParticalOther);
 
 namespace {
 float Pick(plat::Vec2 r) { return plat::Random::Range(r.x, r.y); }

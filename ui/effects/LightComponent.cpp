@@ -1,6 +1,9 @@
 #include "ui/effects/LightComponent.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(LightComponent);
 
 void LightComponent::Awake() {
   if (graphic) return;
@@ -24,15 +27,15 @@ void LightComponent::SwitchTo(const plat::Color& c, std::function<void()> LightC
     return;
   }
   if (!tc) {
-    tc.Reset(GetOrAddExactComponent<KitTweenColor>(g->gameObject()));
-    tc->target.Reset(g);
+    tc.Reset(GetOrAddExactComponent<OrvTweenColor>(g->gameObject()));
+    tc->g.Reset(g);
+    tc->ignoreTimeScale = true;
   }
   tc->from = g->color;
   tc->to = c;
-  tc->duration = tweenDuration;
-  // Only the latest switch reports its end.
-  tc->SetOnFinished(std::function<void()>(raise));
-  tc->PlayFromBeginning(true);
+  // Only the latest switch reports its end: playing replaces the end callback.
+  tc->Play(
+      tweenDuration, [raise](OrvTweenBase*) { raise(); }, 0);
 }
 
 void LightComponent::Open() {

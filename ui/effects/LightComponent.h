@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Template.h"
-#include "ui/tween/kit/KitTweenColor.h"
+#include "ui/tween/OrvTweenColor.h"
 
 class LightComponent : public plat::Component {
   PLAT_COMPONENT(LightComponent)
@@ -18,7 +18,7 @@ class LightComponent : public plat::Component {
   plat::Ref<plat::Graphic> graphic;
   bool isTween = false;
   float tweenDuration = 0.5f;
-  plat::Ref<KitTweenColor> tc;  // made on first use
+  plat::Ref<OrvTweenColor> tc;  // made on first use
   bool isOpen = false;
 
   void Open();

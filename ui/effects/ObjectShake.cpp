@@ -1,6 +1,9 @@
 #include "ui/effects/ObjectShake.h"
 
 #include "platform/Random.h"
+#include "platform/ui/Template.h"
+
+PLAT_REGISTER_COMPONENT(ObjectShake);
 
 void ObjectShake::Shake() {
   // A shake already running keeps its remembered position, so the object cannot drift by re-shaking.

@@ -5,8 +5,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
-#include "ui/helpers/CloneRefs.h"
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(OrvParticles);
 
 namespace {
 float Pick(plat::Vec2 range) { return plat::Random::Range(std::min(range.x, range.y), std::max(range.x, range.y)); }

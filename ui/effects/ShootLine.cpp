@@ -1,7 +1,10 @@
 #include "ui/effects/ShootLine.h"
 
-#include "ui/helpers/CloneRefs.h"
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
+#include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(ShootLine);
 
 using namespace vec_math;
 

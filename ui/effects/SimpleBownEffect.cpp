@@ -1,13 +1,21 @@
 #include "ui/effects/SimpleBownEffect.h"
 
 #include "platform/Random.h"
-#include "ui/helpers/CloneRefs.h"
+#include "platform/ui/Template.h"
 #include "ui/animation/VecMath.h"
-#include "ui/tween/kit/KitTweenColor.h"
+#include "ui/helpers/CloneRefs.h"
+#include "ui/tween/OrvTweenColor.h"
+#include "ui/tween/OrvTweenPos.h"
+#include "ui/tween/OrvTweenScale.h"
+
+PLAT_REGISTER_COMPONENT(SimpleBownEffect);
 
 namespace {
 float Pick(plat::Vec2 r) { return plat::Random::Range(r.x, r.y); }
 float RandomInt(int lo, int hiExcl) { return static_cast<float>(plat::Random::Range(lo, hiExcl)); }
+OrvTweenBase::EndFn EndOf(std::function<void()> fn) {
+  return [fn = std::move(fn)](OrvTweenBase*) { fn(); };
+}
 }  // namespace
 
 std::function<void()> SimpleBownEffect::EndCallback() {
@@ -20,20 +28,19 @@ std::function<void()> SimpleBownEffect::EndCallback() {
 }
 
 void SimpleBownEffect::AddTweeners(plat::GameObject* spark, const plat::Vec3& from, const plat::Vec3& to) {
-  auto* pos = GetOrAddExactComponent<KitTweenPosition>(spark);
+  auto* pos = GetOrAddExactComponent<OrvTweenPos>(spark);
   pos->from = from;
   pos->to = to;
-  pos->duration = bownTime;
   // Alpha starts at 6 and falls to 0, so a spark is fully opaque for the first five sixths of its time.
-  auto* col = GetOrAddExactComponent<KitTweenColor>(spark);
+  auto* col = GetOrAddExactComponent<OrvTweenColor>(spark);
   col->from = {plat::Random::Value(), plat::Random::Value(), plat::Random::Value(), 6};
   col->to = {plat::Random::Value(), plat::Random::Value(), plat::Random::Value(), 0};
-  col->duration = bownTime;
-  auto* sc = GetOrAddExactComponent<KitTweenScale>(spark);
+  auto* sc = GetOrAddExactComponent<OrvTweenScale>(spark);
   sc->from = transform().localScale;
   sc->to = minScale;
-  sc->duration = bownTime;
-  for (KitTweener* t : std::initializer_list<KitTweener*>{pos, col, sc}) {
+  for (OrvTweenBase* t : std::initializer_list<OrvTweenBase*>{pos, col, sc}) {
+    t->duration = bownTime;
+    t->ignoreTimeScale = true;
     t->Stop();
     effs.emplace_back(t);
   }
@@ -45,8 +52,7 @@ void SimpleBownEffect::Awake() {
   if (plat::GameObject* tpl = eff.get()) {
     AddTweeners(tpl, {RandomInt(0, radius), RandomInt(0, radius), 0},
                 {Pick(moveDistance), Pick(moveDistance), 0});
-    if (auto* pos = GetExactComponent<KitTweenPosition>(tpl))
-      pos->SetOnFinished(EndCallback());
+    if (auto* pos = GetExactComponent<OrvTweenPos>(tpl)) pos->OnEnd = EndOf(EndCallback());
     sparks_.emplace_back(tpl);
     for (int i = 0; i < effCount; ++i) {
       plat::GameObject* g = plat::GameObject::Instantiate(tpl, gameObject());
@@ -66,7 +72,7 @@ void SimpleBownEffect::Awake() {
 void SimpleBownEffect::PlayEff(const plat::Vec3& pos) {
   transform().position(pos);
   for (auto& r : effs)
-    if (KitTweener* t = r.get()) t->PlayFromBeginning(true);
+    if (OrvTweenBase* t = r.get()) t->Play();
   gameObject()->SetActive(true);
 }
 
@@ -79,8 +85,7 @@ void SimpleBownEffect::OnCloned(const std::function<plat::GameObject*(plat::Game
   for (auto& r : sparks_) clone_refs::Remap(r, map);
   // The template's finish callback belongs to the original; the copy's calls the copy.
   if (plat::GameObject* tpl = eff.get())
-    if (auto* p = GetExactComponent<KitTweenPosition>(tpl))
-      p->SetOnFinished(EndCallback());
+    if (auto* p = GetExactComponent<OrvTweenPos>(tpl)) p->OnEnd = EndOf(EndCallback());
 }
 
 void SimpleBownEffect::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {

@@ -6,7 +6,7 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
-#include "ui/tween/kit/KitTweener.h"
+#include "ui/tween/OrvTweenBase.h"
 
 class SimpleBownEffect : public plat::Component {
   PLAT_COMPONENT(SimpleBownEffect)
@@ -19,7 +19,7 @@ class SimpleBownEffect : public plat::Component {
   plat::Vec3 minScale{0.3f, 0.3f, 0.3f};
   plat::Ref<plat::GameObject> eff;       // the template spark, a child
   std::function<void()> OnPlayEnd;
-  std::vector<plat::Ref<KitTweener>> effs;  // every tweener made by the set-up
+  std::vector<plat::Ref<OrvTweenBase>> effs;  // every tween made by the set-up
 
   // Places the burst at a world position and plays it from the start.
   void PlayEff(const plat::Vec3& pos);

@@ -28,27 +28,6 @@ void UtilsUGUI::SetTexture(RawImage* _rawImg, const std::string& tex) {
   if (_rawImg && !tex.empty()) _rawImg->texture = tex;
 }
 
-void UtilsUGUI::PlayTween(KitTweener* tw, bool isBack) {
-  if (tw) tw->PlayFromBeginning(!isBack);
-}
-
-void UtilsUGUI::AddTweenFinishEvent(KitTweener* tw, std::function<void()> finish) {
-  if (tw) tw->AddOnFinished(std::move(finish));
-}
-void UtilsUGUI::AddTweenFinishEvent(KitTweener* tw, std::function<void(KitTweener*)> finish) {
-  if (tw) tw->AddOnFinished(std::move(finish));
-}
-void UtilsUGUI::SetTweenFinishEvent(KitTweener* tw, std::function<void()> finish) {
-  if (tw) tw->SetOnFinished(std::move(finish));
-}
-void UtilsUGUI::SetTweenFinishEvent(KitTweener* tw, std::function<void(KitTweener*)> finish) {
-  if (tw) tw->SetOnFinished(std::move(finish));
-}
-void UtilsUGUI::SetTweenFinishNull(KitTweener* tw) {
-  static const std::function<void(KitTweener*)> nothing = [](KitTweener*) {};
-  if (tw) tw->SetOnFinished(nothing);
-}
-
 void UtilsUGUI::SetOnClick(GameObject* go, ObjFn callBack) {
   if (auto* l = UIEventTriggerListener::Get(go)) l->onClick = std::move(callBack);
 }

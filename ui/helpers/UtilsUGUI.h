@@ -1,4 +1,4 @@
-// UI operations on texts, pictures, kit tweeners, tweens, pointer callbacks and screen sizes; absent targets
+// UI operations on texts, pictures, tweens, pointer callbacks and screen sizes; absent targets
 // are skipped.
 #pragma once
 
@@ -8,10 +8,9 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "ui/tween/OrvTweenBase.h"
 #include "ui/pointer/UIEventTriggerListener.h"
+#include "ui/tween/OrvTweenBase.h"
 #include "ui/tween/UtilsTween.h"
-#include "ui/tween/kit/KitTweener.h"
 
 class UtilsUGUI {
  public:
@@ -24,8 +23,6 @@ class UtilsUGUI {
   static void SetSprite(plat::Image* _img, const std::string& _sp);
   static void SetTexture(plat::RawImage* _rawImg, const std::string& tex);
 
-  // Enables the kit tweener, resets it to its beginning and plays it forward, or backward with isBack.
-  static void PlayTween(KitTweener* tw, bool isBack);
   // Plays a tween with its own duration, end callback and delay.
   static void PlayTween(OrvTweenBase* tween) { UtilsTween::PlayTween(tween); }
   static void DisabledTween(OrvTweenBase* tween) { UtilsTween::DisabledTween(tween); }
@@ -33,12 +30,6 @@ class UtilsUGUI {
   static void DisabledTweens(const List& tweens) {
     UtilsTween::DisabledTweens(tweens);
   }
-  static void AddTweenFinishEvent(KitTweener* tw, std::function<void()> finish);
-  static void AddTweenFinishEvent(KitTweener* tw, std::function<void(KitTweener*)> finish);
-  static void SetTweenFinishEvent(KitTweener* tw, std::function<void()> finish);
-  static void SetTweenFinishEvent(KitTweener* tw, std::function<void(KitTweener*)> finish);
-  // Replaces every finished callback by one shared callback that does nothing.
-  static void SetTweenFinishNull(KitTweener* tw);
 
   using ObjFn = UIEventTriggerListener::ObjFn;
   using ObjDeltaFn = UIEventTriggerListener::ObjDeltaFn;

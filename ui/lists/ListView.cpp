@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(ListView);
+PLAT_REGISTER_COMPONENT(ListItem);
 
 using namespace plat;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
+
+PLAT_REGISTER_COMPONENT(OrvGrid);
 
 using namespace plat;
 

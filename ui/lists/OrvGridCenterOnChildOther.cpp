@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvGridCenterOnChildOther);
 
 using namespace plat;
 

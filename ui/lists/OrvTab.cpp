@@ -1,9 +1,13 @@
 #include "ui/lists/OrvTab.h"
 
 #include "platform/Log.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "utils/SceneObjectPoolManager.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvTab);
+PLAT_REGISTER_COMPONENT(OrvTabElement);
 
 using namespace plat;
 

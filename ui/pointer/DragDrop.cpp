@@ -2,12 +2,17 @@
 
 #include "platform/Log.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/pointer/DragDropManager.h"
 #include "ui/pointer/OrvDragComponent.h"
 #include "ui/pointer/OrvDropComponent.h"
 #include "ui/tween/OrvTweenPos.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvDragComponent);
+PLAT_REGISTER_COMPONENT(OrvDragCloneComponent);
+PLAT_REGISTER_COMPONENT(OrvDropComponent);
 
 using namespace plat;
 
@@ -147,7 +152,7 @@ void OrvDragCloneComponent::ClonerBackAni(float sec, std::function<void()> callB
   if (!c) return;
   Ref<GameObject> copy(c);
   Ref<OrvDragCloneComponent> self(this);
-  OrvTweenPos::ToWorld(
+  OrvTweenPos::To(
       c, c->transform().position(), transform().position(), sec,
       [copy, self, callBack](OrvTweenBase*) {
         if (auto* s = self.get())
@@ -155,11 +160,28 @@ void OrvDragCloneComponent::ClonerBackAni(float sec, std::function<void()> callB
         if (callBack) callBack();
         if (GameObject* g = copy.get()) GameObject::Destroy(g);
       },
-      0, EaseType::Line);
+      0, SpaceType::World, EaseType::Line);
 }
 
 void OrvDragCloneComponent::OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {
   OrvDragComponent::OnCloned(mapObject);
   cloner.Reset();
   clone_refs::Remap(clonerParent, mapObject);
+}
+
+void OrvDragComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "CanDrag", CanDrag);
+  ctx.Read(props, "IsDragingCheck", IsDragingCheck);
+  ctx.Read(props, "FillGroup", FillGroup);
+}
+
+void OrvDragCloneComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvDragComponent::ReadTemplate(props, ctx);
+  ctx.ReadRef(props, "clonerParent", clonerParent);
+  ctx.Read(props, "clonerNoDragCom", clonerNoDragCom);
+}
+
+void OrvDropComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "CanFill", CanFill);
+  ctx.Read(props, "FillGroup", FillGroup);
 }

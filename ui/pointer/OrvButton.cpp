@@ -1,8 +1,11 @@
 #include "ui/pointer/OrvButton.h"
 
+#include "platform/ui/Template.h"
+#include "ui/helpers/CloneRefs.h"
 #include "ui/pointer/ClickSound.h"
-#include "ui/tween/kit/KitTweener.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvButton);
 
 using namespace plat;
 
@@ -17,7 +20,12 @@ void OrvButton::Awake() {
 }
 
 void OrvButton::ScaleTo(float s) {
-  if (hasDownScale) KitTweenScale::Begin(gameObject(), kPressSeconds, {s, s, s});
+  if (!hasDownScale) return;
+  if (!press_) {
+    press_ = gameObject()->AddComponent<OrvTweenScale>();
+    press_->ignoreTimeScale = true;  // buttons answer while the game is paused
+  }
+  press_->To({s, s, s}, kPressSeconds);
 }
 
 void OrvButton::OnPointerDown(PointerEventData& e) {
@@ -38,6 +46,7 @@ void OrvButton::OnPointerExit(PointerEventData& e) {
 void OrvButton::OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {
   Button::OnCloned(mapObject);
   OnClick = nullptr;
+  clone_refs::Remap(press_, mapObject);
 }
 
 void OrvButton::ReadTemplate(const Json& props, TemplateContext& ctx) {

@@ -8,6 +8,7 @@
 #include "framework/sound/AudioSource.h"
 #include "framework/sound/SoundClassify.h"
 #include "platform/ui/Selectable.h"
+#include "ui/tween/OrvTweenScale.h"
 
 class OrvButton : public plat::Button {
   PLAT_COMPONENT(OrvButton)
@@ -34,4 +35,6 @@ class OrvButton : public plat::Button {
 
  private:
   void ScaleTo(float s);
+  // The press animation's own scale tween, apart from any scale tween the template puts on the button.
+  plat::Ref<OrvTweenScale> press_;
 };

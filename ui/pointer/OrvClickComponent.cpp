@@ -2,10 +2,13 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
 #include "ui/pointer/ClickSound.h"
 #include "ui/tween/OrvTweenScale.h"
 #include "utils/UtilsEvent.h"
 #include "utils/UtilsTime.h"
+
+PLAT_REGISTER_COMPONENT(OrvClickComponent);
 
 using namespace plat;
 
@@ -27,7 +30,7 @@ void OrvClickComponent::OnPointerClick(PointerEventData& e) {
 void OrvClickComponent::OnPointerDown(PointerEventData& e) {
   pressed_ = true;
   if (hasDownScale)
-    OrvTweenScale::Scale(gameObject(), {downScale, downScale, downScale}, 0.12f, nullptr, 0, EaseType::Line);
+    OrvTweenScale::To(gameObject(), {downScale, downScale, downScale}, 0.12f, nullptr, 0, EaseType::Line);
   UtilsEvent::Excute(OnDown, gameObject());
 }
 
@@ -35,7 +38,7 @@ void OrvClickComponent::Release() {
   // Leaving counts only while pressed: a mouse passing over must not reset the scale or report a release.
   if (!pressed_) return;
   pressed_ = false;
-  if (hasDownScale) OrvTweenScale::Scale(gameObject(), {1, 1, 1}, 0.12f, nullptr, 0, EaseType::Line);
+  if (hasDownScale) OrvTweenScale::To(gameObject(), {1, 1, 1}, 0.12f, nullptr, 0, EaseType::Line);
   UtilsEvent::Excute(OnUp, gameObject());
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "platform/ui/Template.h"
 #include "utils/UtilsEvent.h"
+
+PLAT_REGISTER_COMPONENT(OrvJoy);
 
 using namespace plat;
 

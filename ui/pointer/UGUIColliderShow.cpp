@@ -3,6 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectUtil.h"
+#include "platform/ui/Template.h"
+
+PLAT_REGISTER_COMPONENT(UGUIColliderShow);
 
 using namespace plat;
 

@@ -1,7 +1,9 @@
 #include "ui/pointer/UIEventTriggerListener.h"
 
+#include "platform/ui/Template.h"
 #include "utils/UtilsEvent.h"
 
+PLAT_REGISTER_COMPONENT(UIEventTriggerListener);
 
 using namespace plat;
 
@@ -49,4 +51,8 @@ void UIEventTriggerListener::OnEndDrag(PointerEventData& e) {
 void UIEventTriggerListener::OnCloned(const std::function<GameObject*(GameObject*)>& mapObject) {
   onClick = onDown = onEnter = onExit = onUp = onSelect = onUpdateSelect = onDragStart = nullptr;
   onDrag = onDragEnd = nullptr;
+}
+
+void UIEventTriggerListener::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.Read(props, "isPassEvent", isPassEvent);
 }

@@ -2,10 +2,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 
+PLAT_REGISTER_COMPONENT(CgRandomTween);
+
 void CgRandomTween::Awake() {
-  if (isBegineTween && tweener) tweener->PlayFromBeginning(true);
+  if (isBegineTween && tweener) tweener->Play();
 }
 
 void CgRandomTween::FixedUpdate() {
@@ -13,7 +16,7 @@ void CgRandomTween::FixedUpdate() {
   if (curTime < tweenCd) return;
   curTime = 0;
   // The draw is made on every period, tweener or not, so the shared random sequence does not depend on it.
-  if (plat::Random::Range(0, 100) <= tweenPercent && tweener) tweener->PlayForward();
+  if (plat::Random::Range(0, 100) <= tweenPercent && tweener) tweener->PlayToward(true);
 }
 
 void CgRandomTween::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) {

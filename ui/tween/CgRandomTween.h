@@ -1,14 +1,14 @@
-// Replays a UI tweener now and then: every tweenCd seconds of fixed steps, with a chance of tweenPercent in 100.
+// Replays a UI tween now and then: every tweenCd seconds of fixed steps, with a chance of tweenPercent in 100.
 #pragma once
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
-#include "ui/tween/kit/KitTweener.h"
+#include "ui/tween/OrvTweenBase.h"
 
 class CgRandomTween : public plat::Component {
   PLAT_COMPONENT(CgRandomTween)
  public:
-  plat::Ref<KitTweener> tweener;
+  plat::Ref<OrvTweenBase> tweener;
   float tweenCd = 1;
   int tweenPercent = 50;
   bool isBegineTween = false;

@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenAlpha.h"
 
 #include "platform/Log.h"
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenAlpha);
 
 void OrvTweenAlpha::Awake() {
   if (!cc) cc = gameObject()->GetComponent<plat::CanvasGroup>();

@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/Template.h"
+#include "ui/tween/TweenTemplate.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -106,6 +108,36 @@ void OrvTweenBase::ApplyStep(float progress) {
 void OrvTweenBase::RaiseEnd() {
   auto cb = OnEnd;  // the callback may replace OnEnd while it runs
   if (cb) cb(this);
+  auto listeners = endListeners_;  // and listeners may add, remove or replay
+  for (auto& l : listeners)
+    if (l.fn) l.fn(this);
+}
+
+int OrvTweenBase::AddOnEnd(EndFn fn) {
+  if (!fn) return 0;
+  endListeners_.push_back({nextEndToken_, std::move(fn)});
+  return nextEndToken_++;
+}
+
+void OrvTweenBase::RemoveOnEnd(int token) {
+  for (size_t i = 0; i < endListeners_.size(); ++i)
+    if (endListeners_[i].token == token) {
+      endListeners_.erase(endListeners_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+void OrvTweenBase::PlayToward(bool forward) {
+  float at = Position();
+  if (!isPlaying && (forward ? at >= 1 : at <= 0)) at = forward ? 0 : 1;
+  isRever = !forward;
+  const float p = forward ? at : 1 - at;
+  enabled(true);
+  isPlaying = true;
+  curFrame = 0;
+  // From the very start the delay is waited as in Play; midway it has been already.
+  curTime = p > 0 ? delay + p * duration : 0;
+  if (curTime >= delay) ApplyStep(ProgressAt(curTime));
 }
 
 void OrvTweenBase::Play() {
@@ -150,7 +182,7 @@ void OrvTweenBase::Start() {
 
 void OrvTweenBase::Update() {
   if (!isPlaying) return;
-  curTime += plat::Time::deltaTime();
+  curTime += ignoreTimeScale ? plat::Time::unscaledDeltaTime() : plat::Time::deltaTime();
   // Nothing is applied before the delay has passed, so the object keeps its state until then.
   if (curTime < delay) return;
   curFrame += 1;
@@ -184,4 +216,18 @@ void OrvTweenBase::Update() {
 void OrvTweenBase::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) {
   OnUpdate = nullptr;
   OnEnd = nullptr;
+  endListeners_.clear();
+}
+
+void OrvTweenBase::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  tween_template::ReadCurve(props, "customCurve", customCurve, ctx);
+  ctx.ReadEnum(props, "playType", playType, {"Onece", "Loop", "LoopIgnoreDelay", "Pingpong"});
+  ctx.Read(props, "isRever", isRever);
+  ctx.Read(props, "updateFrequency", updateFrequency);
+  ctx.ReadEnum(props, "spaceType", spaceType, {"Local", "World"});
+  ctx.ReadEnum(props, "easeType", easeType, tween_template::kEaseNames);
+  ctx.Read(props, "duration", duration);
+  ctx.Read(props, "delay", delay);
+  ctx.Read(props, "autoPlay", autoPlay);
+  ctx.Read(props, "ignoreTimeScale", ignoreTimeScale);
 }

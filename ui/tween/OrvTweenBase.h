@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
@@ -62,6 +63,8 @@ class OrvTweenBase : public plat::Component {
   float duration = 0.2f;
   float delay = 0;
   bool autoPlay = false;
+  // Run on real time rather than game time (unaffected by Time::timeScale).
+  bool ignoreTimeScale = false;
   float curTime = 0;
   float curProgress = 0;
   float curValue = 0;
@@ -77,12 +80,23 @@ class OrvTweenBase : public plat::Component {
   virtual void Stop(bool excuteEnd);
   // Resume from the stored time.
   virtual void Continue();
+  // Plays toward the target (forward) or back toward the start from where the tween stands, so a run
+  // turned round midway does not jump; a tween stopped at that end already starts over from the other end.
+  // Enables the component.
+  void PlayToward(bool forward);
+  // Where the tween stands between its start (0) and its target (1), whichever way it runs.
+  float Position() const { return isRever ? 1 - curProgress : curProgress; }
   // Stop at the end state (progress 1) and raise OnEnd when asked.
   virtual void StopAndEnd(bool excuteEnd);
   // Raises OnUpdate; subclasses call it first, then apply value to their target.
   virtual void DoUpdate(float progress, float value);
 
   void ResetToBeginning() { ResetToFrom(); }
+
+  // More end callbacks beside OnEnd, raised after it in the order added, each time a run ends. The token
+  // removes one; a copy of the object starts with none.
+  int AddOnEnd(EndFn fn);
+  void RemoveOnEnd(int token);
   float getCurrentProgress() const;
   float getCurrentValue() const;
 
@@ -108,6 +122,24 @@ class OrvTweenBase : public plat::Component {
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:
+  // The body every kind's starter shares: from, to and easing (and the space, in the first form) set on tw,
+  // then played; nullptr passes through.
+  template <typename T, typename V>
+  static T* Setup(T* tw, const V& start, const V& target, float second, EndFn onEnd, float delay, SpaceType spaceType,
+                  EaseType easeType) {
+    if (tw) tw->spaceType = spaceType;
+    return Setup(tw, start, target, second, std::move(onEnd), delay, easeType);
+  }
+  template <typename T, typename V>
+  static T* Setup(T* tw, const V& start, const V& target, float second, EndFn onEnd, float delay, EaseType easeType) {
+    if (!tw) return nullptr;
+    tw->from = start;
+    tw->to = target;
+    tw->easeType = easeType;
+    tw->Play(second, std::move(onEnd), delay);
+    return tw;
+  }
+
   void Start() override;
   void Update() override;
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override;
@@ -116,4 +148,12 @@ class OrvTweenBase : public plat::Component {
   float ProgressAt(float t) const;
   void ApplyStep(float progress);
   void RaiseEnd();
+
+ private:
+  struct EndSlot {
+    int token;
+    EndFn fn;
+  };
+  std::vector<EndSlot> endListeners_;
+  int nextEndToken_ = 1;
 };

@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenColor.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenColor);
 
 void OrvTweenColor::Awake() {
   if (!g) g = gameObject()->GetComponent<plat::Graphic>();
@@ -24,13 +27,7 @@ void OrvTweenColor::DoUpdate(float progress, float value) {
 
 OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color start, plat::Color target, float second,
                                  EndFn onEnd, float delay, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenColor>(caller);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+  return Setup(GetOrAddExactComponent<OrvTweenColor>(caller), start, target, second, std::move(onEnd), delay, easeType);
 }
 
 OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color target, float second, EndFn onEnd,
@@ -47,4 +44,11 @@ void OrvTweenColor::OnCloned(const std::function<plat::GameObject*(plat::GameObj
   OrvTweenBase::OnCloned(mapObject);
   clone_refs::Remap(g, mapObject);
   DisplayLogic = nullptr;  // the copy's creation step sets its own
+}
+
+void OrvTweenColor::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
+  ctx.ReadRef(props, "g", g);
 }

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenNumber);
 
 float OrvTweenNumber::ParseShown(const std::string& shown, const std::string& forwardSuffix) {
   std::string s = shown;
@@ -78,9 +81,7 @@ OrvTweenNumber* OrvTweenNumber::To(plat::Text* txt, float target, float second, 
 }
 
 void OrvTweenNumber::To(float start, float target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenNumber::To(float target, float second, EndFn onEnd, float delay) {
@@ -93,4 +94,13 @@ void OrvTweenNumber::OnCloned(const std::function<plat::GameObject*(plat::GameOb
   OrvTweenBase::OnCloned(mapObject);
   clone_refs::Remap(text, mapObject);
   DisplayLogic = nullptr;
+}
+
+void OrvTweenNumber::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
+  ctx.ReadRef(props, "text", text);
+  ctx.Read(props, "forwardSuffix", forwardSuffix);
+  ctx.Read(props, "isDefaultIntShow", isDefaultIntShow);
 }

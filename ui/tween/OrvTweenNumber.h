@@ -50,15 +50,4 @@ class OrvTweenNumber : public OrvTweenBase {
 
  protected:
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& mapObject) override;
-  template <typename T>
-  static T* Setup(T* tw, float start, float target, float second, EndFn onEnd, float delay, SpaceType spaceType,
-                  EaseType easeType) {
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->spaceType = spaceType;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
-  }
 };

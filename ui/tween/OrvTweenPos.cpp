@@ -1,7 +1,10 @@
 #include "ui/tween/OrvTweenPos.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/tween/TweenMath.h"
+
+PLAT_REGISTER_COMPONENT(OrvTweenPos);
 
 void OrvTweenPos::DoUpdate(float progress, float value) {
   OrvTweenBase::DoUpdate(progress, value);
@@ -19,14 +22,8 @@ plat::Vec3 OrvTweenPos::CurrentPosition() const {
 
 OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd,
                              float delay, SpaceType spaceType, EaseType easeType) {
-  auto* tw = GetOrAddExactComponent<OrvTweenPos>(go);
-  if (!tw) return nullptr;
-  tw->from = start;
-  tw->to = target;
-  tw->spaceType = spaceType;
-  tw->easeType = easeType;
-  tw->Play(second, std::move(onEnd), delay);
-  return tw;
+  return Setup(GetOrAddExactComponent<OrvTweenPos>(go), start, target, second, std::move(onEnd), delay, spaceType,
+               easeType);
 }
 
 OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd, float delay,
@@ -36,17 +33,16 @@ OrvTweenPos* OrvTweenPos::To(plat::GameObject* go, plat::Vec3 target, float seco
   return To(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
 }
 
-OrvTweenPos* OrvTweenPos::ToWorld(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                                  EndFn onEnd, float delay, EaseType easeType) {
-  return To(go, start, target, second, std::move(onEnd), delay, SpaceType::World, easeType);
-}
-
 void OrvTweenPos::To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd, float delay) {
-  from = start;
-  to = target;
-  Play(second, std::move(onEnd), delay);
+  Setup(this, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void OrvTweenPos::To(plat::Vec3 target, float second, EndFn onEnd, float delay) {
   To(CurrentPosition(), target, second, std::move(onEnd), delay);
+}
+
+void OrvTweenPos::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  OrvTweenBase::ReadTemplate(props, ctx);
+  ctx.Read(props, "from", from);
+  ctx.Read(props, "to", to);
 }

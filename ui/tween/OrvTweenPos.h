@@ -18,11 +18,8 @@ class OrvTweenPos : public OrvTweenBase {
   static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
                          EndFn onEnd = nullptr, float delay = 0, SpaceType spaceType = SpaceType::Local,
                          EaseType easeType = EaseType::Line);
-  static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr,
-                         float delay = 0, SpaceType spaceType = SpaceType::Local,
-                         EaseType easeType = EaseType::Line);
-  static OrvTweenPos* ToWorld(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                              EndFn onEnd = nullptr, float delay = 0, EaseType easeType = EaseType::Line);
+  static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0,
+                         SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   // Instance forms keep this tween's space and easing.
   void To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
   void To(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);

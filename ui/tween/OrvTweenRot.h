@@ -13,14 +13,12 @@ class OrvTweenRot : public OrvTweenBase {
   void SetToTarget() override { DoUpdate(1, 1); }
   void DoUpdate(float progress, float value) override;
 
-  static OrvTweenRot* RotateTo(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                               EndFn onEnd = nullptr, float delay = 0, SpaceType spaceType = SpaceType::Local,
-                               EaseType easeType = EaseType::Line);
-  static OrvTweenRot* RotateTo(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr,
-                               float delay = 0, SpaceType spaceType = SpaceType::Local,
-                               EaseType easeType = EaseType::Line);
-  void RotateTo(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
-  void RotateTo(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
+  static OrvTweenRot* To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr,
+                         float delay = 0, SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
+  static OrvTweenRot* To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0,
+                         SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
+  void To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
+  void To(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
 
   plat::Vec3 CurrentAngles() const;
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;

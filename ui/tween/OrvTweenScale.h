@@ -13,11 +13,11 @@ class OrvTweenScale : public OrvTweenBase {
   void SetToTarget() override { DoUpdate(1, 1); }
   void DoUpdate(float progress, float value) override;
 
-  static OrvTweenScale* Scale(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                              EndFn onEnd = nullptr, float delay = 0, EaseType easeType = EaseType::Line);
-  static OrvTweenScale* Scale(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr,
-                              float delay = 0, EaseType easeType = EaseType::Line);
-  void Scale(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
-  void Scale(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
+  static OrvTweenScale* To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
+                           EndFn onEnd = nullptr, float delay = 0, EaseType easeType = EaseType::Line);
+  static OrvTweenScale* To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr,
+                           float delay = 0, EaseType easeType = EaseType::Line);
+  void To(plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
+  void To(plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0);
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 };

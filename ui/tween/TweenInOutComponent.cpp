@@ -1,6 +1,9 @@
 #include "ui/tween/TweenInOutComponent.h"
 
+#include "platform/ui/Template.h"
 #include "ui/helpers/CloneRefs.h"
+
+PLAT_REGISTER_COMPONENT(TweenInOutComponent);
 
 void TweenInOutComponent::Awake() {
   if (tw_in) tw_in->enabled(false);
@@ -11,11 +14,11 @@ void TweenInOutComponent::Awake() {
 void TweenInOutComponent::OnDestroy() { Unhook(); }
 
 void TweenInOutComponent::Hook() {
-  // Subscribes to the current tweeners once; a tweener set later is picked up at the next play.
+  // Subscribes to the current tweens once; a tween set later is picked up at the next play.
   if (tw_in.get() != hookedIn_.get()) {
-    if (auto* old = hookedIn_.get()) old->RemoveOnFinished(inToken_);
+    if (auto* old = hookedIn_.get()) old->RemoveOnEnd(inToken_);
     hookedIn_ = tw_in;
-    inToken_ = tw_in ? tw_in->AddOnFinished([this] {
+    inToken_ = tw_in ? tw_in->AddOnEnd([this](OrvTweenBase*) {
       if (maskGo) maskGo->SetActive(false);
       auto cb = OnTweenInEvent;
       if (cb) cb();
@@ -23,9 +26,9 @@ void TweenInOutComponent::Hook() {
                      : 0;
   }
   if (tw_out.get() != hookedOut_.get()) {
-    if (auto* old = hookedOut_.get()) old->RemoveOnFinished(outToken_);
+    if (auto* old = hookedOut_.get()) old->RemoveOnEnd(outToken_);
     hookedOut_ = tw_out;
-    outToken_ = tw_out ? tw_out->AddOnFinished([this] {
+    outToken_ = tw_out ? tw_out->AddOnEnd([this](OrvTweenBase*) {
       if (maskGo) maskGo->SetActive(false);
       auto cb = OnTweenOutEvent;
       if (cb) cb();
@@ -35,8 +38,8 @@ void TweenInOutComponent::Hook() {
 }
 
 void TweenInOutComponent::Unhook() {
-  if (auto* t = hookedIn_.get()) t->RemoveOnFinished(inToken_);
-  if (auto* t = hookedOut_.get()) t->RemoveOnFinished(outToken_);
+  if (auto* t = hookedIn_.get()) t->RemoveOnEnd(inToken_);
+  if (auto* t = hookedOut_.get()) t->RemoveOnEnd(outToken_);
   hookedIn_.Reset();
   hookedOut_.Reset();
 }
@@ -44,7 +47,8 @@ void TweenInOutComponent::Unhook() {
 void TweenInOutComponent::PlayTweenIn() {
   Hook();
   if (auto* t = tw_in.get()) {
-    t->PlayFromBeginning(true);
+    t->enabled(true);
+    t->Play();
   }
   if (maskGo) maskGo->SetActive(true);
 }
@@ -52,7 +56,8 @@ void TweenInOutComponent::PlayTweenIn() {
 void TweenInOutComponent::PlayTweenOut() {
   Hook();
   if (auto* t = tw_out.get()) {
-    t->PlayFromBeginning(true);
+    t->enabled(true);
+    t->Play();
   }
   if (maskGo) maskGo->SetActive(true);
 }
@@ -66,4 +71,10 @@ void TweenInOutComponent::OnCloned(const std::function<plat::GameObject*(plat::G
   hookedIn_.Reset();
   hookedOut_.Reset();
   inToken_ = outToken_ = 0;
+}
+
+void TweenInOutComponent::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
+  ctx.ReadRef(props, "tw_in", tw_in);
+  ctx.ReadRef(props, "tw_out", tw_out);
+  ctx.ReadRef(props, "maskGo", maskGo);
 }

@@ -1,23 +1,23 @@
-// Plays a panel's enter and leave animations (two kit tweeners) with an input mask shown while either runs.
+// Plays a panel's enter and leave animations (two tweens) with an input mask shown while either runs.
 #pragma once
 
 #include <functional>
 
 #include "platform/Scene.h"
 #include "platform/ui/Template.h"
-#include "ui/tween/kit/KitTweener.h"
+#include "ui/tween/OrvTweenBase.h"
 
 class TweenInOutComponent : public plat::Component {
   PLAT_COMPONENT(TweenInOutComponent)
  public:
-  plat::Ref<KitTweener> tw_in;
-  plat::Ref<KitTweener> tw_out;
+  plat::Ref<OrvTweenBase> tw_in;
+  plat::Ref<OrvTweenBase> tw_out;
   // Blocks input while an animation plays.
   plat::Ref<plat::GameObject> maskGo;
   std::function<void()> OnTweenInEvent;
   std::function<void()> OnTweenOutEvent;
 
-  // Enable the tweener, reset it to its beginning, play it forward and show the mask.
+  // Enable the tween, play it from its start and show the mask.
   void PlayTweenIn();
   void PlayTweenOut();
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
@@ -30,6 +30,6 @@ class TweenInOutComponent : public plat::Component {
  private:
   void Hook();
   void Unhook();
-  plat::Ref<KitTweener> hookedIn_, hookedOut_;
+  plat::Ref<OrvTweenBase> hookedIn_, hookedOut_;
   int inToken_ = 0, outToken_ = 0;
 };

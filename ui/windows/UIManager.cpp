@@ -1,14 +1,12 @@
 #include "ui/windows/UIManager.h"
 
-#include "framework/settings/SettingComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GameMain.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/animation/AnimationEffectComponents.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/helpers/UIComponents.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowTransform.h"
 
@@ -30,9 +28,6 @@ void UIManager::ComputeScreenSize(const plat::CanvasScaler* sc, int sw, int sh, 
 
 void UIManager::Init() {
   if (root) return;
-  RegisterUIComponents();
-  RegisterSettingComponents();
-  RegisterAnimationAndEffectComponents();
   plat::GameObject* r = plat::Templates::Instantiate("UI/UIEngine");
   if (!r) {
     plat::Debug::LogError("UI root template missing: UI/UIEngine");
@@ -50,7 +45,7 @@ void UIManager::Init() {
 
   auto& wm = WindowManager::inst();
   wm.StartDepth = static_cast<int>(DepthType::Windows);
-  wm.parent.Reset(r->FindChild("windows"));
+  wm.parent.Reset(ui_bind::Child(r, "windows"));
 
   if (scaler) {
     w = scaler->referenceResolution.x;
@@ -64,7 +59,7 @@ void UIManager::Init() {
     return top ? top->gameObject() : nullptr;
   };
   WindowTransformManager::inst().Init(r);
-  MessageBoxManager::inst().Init(r->FindChild("message"));
+  MessageBoxManager::inst().Init(ui_bind::Child(r, "message"));
 }
 
 void UIManager::Reset() {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "utils/SceneObjectPoolManager.h"

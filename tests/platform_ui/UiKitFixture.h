@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
+#include "tests/support/LogCapture.h"
 
 class UiKitTest : public ::testing::Test {
  public:
@@ -23,13 +24,8 @@ class UiKitTest : public ::testing::Test {
     plat::Screen::SetSize(1080, 1920);
     plat::UICanvasRuntime::Install();
     plat::Templates::ClearCache();
-    plat::Debug::SetEcho(false);
-    logToken_ = plat::Debug::AddListener([this](const std::string& m, const std::string&, plat::LogType t) {
-      if (t == plat::LogType::Error) errors.push_back(m);
-    });
   }
   void TearDown() override {
-    plat::Debug::RemoveListener(logToken_);
     plat::Engine::Reset();
     plat::Input::Clear();
   }
@@ -62,8 +58,5 @@ class UiKitTest : public ::testing::Test {
     Frame();
   }
 
-  std::vector<std::string> errors;
-
- private:
-  int logToken_ = 0;
+  LogCapture log;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Selectable.h"
+#include "tests/support/TempFolder.h"
 
 using namespace plat;
 
@@ -51,7 +52,7 @@ const char* kScreen = R"({
 TEST_F(UiKitTest, TemplateBuildsTreeAndFillsFieldsBeforeAwake) {
   GameObject* root = Templates::InstantiateJson(Json::parse(kScreen), "test/screen");
   ASSERT_NE(root, nullptr);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   EXPECT_TRUE(root->activeSelf());
   auto* probe = root->GetComponent<Probe>();
   ASSERT_NE(probe, nullptr);
@@ -80,15 +81,15 @@ TEST_F(UiKitTest, TemplateReportsWhatItCannotUseAndLoadsTheRest) {
   doc["children"][0]["children"][0]["rect"]["size"] = "wide";        // wrong kind
   GameObject* root = Templates::InstantiateJson(doc, "UI/broken");
   ASSERT_NE(root, nullptr);
-  ASSERT_EQ(errors.size(), 4u);
-  EXPECT_NE(errors[0].find("\"UI/broken\" node \"screen/panel\": component Image: unknown property \"colour\""),
+  ASSERT_EQ(log.Errors().size(), 4u);
+  EXPECT_NE(log.Errors()[0].find("\"UI/broken\" node \"screen/panel\": component Image: unknown property \"colour\""),
             std::string::npos)
-      << errors[0];
-  EXPECT_NE(errors[1].find("node \"screen/panel\": unknown component type \"NoSuchWidget\""), std::string::npos)
-      << errors[1];
-  EXPECT_NE(errors[2].find("node \"screen/panel/ok\": rect field \"size\""), std::string::npos) << errors[2];
-  EXPECT_NE(errors[3].find("node \"screen\": reference \"button\": no node at \"panel/nope\""), std::string::npos)
-      << errors[3];
+      << log.Errors()[0];
+  EXPECT_NE(log.Errors()[1].find("node \"screen/panel\": unknown component type \"NoSuchWidget\""), std::string::npos)
+      << log.Errors()[1];
+  EXPECT_NE(log.Errors()[2].find("node \"screen/panel/ok\": rect field \"size\""), std::string::npos) << log.Errors()[2];
+  EXPECT_NE(log.Errors()[3].find("node \"screen\": reference \"button\": no node at \"panel/nope\""), std::string::npos)
+      << log.Errors()[3];
   EXPECT_EQ(Templates::lastErrorCount(), 4);
   // Everything else is there.
   EXPECT_NE(root->FindChild("panel/ok/label")->GetComponent<Text>(), nullptr);
@@ -98,10 +99,10 @@ TEST_F(UiKitTest, TemplateReportsWhatItCannotUseAndLoadsTheRest) {
 }
 
 TEST_F(UiKitTest, TemplatesLoadFromResourcesOnceAndNest) {
-  auto dir = std::filesystem::temp_directory_path() / ("ui_kit_templates_" + std::to_string(::getpid()));
+  const TempFolder dir("ui_kit_templates");
   std::filesystem::create_directories(dir / "UI");
   std::string oldRes = Application::resourcesPath();
-  Application::resourcesPath(dir.string());
+  Application::resourcesPath(dir.str());
   {
     std::ofstream(dir / "UI" / "item.json") << R"({"name":"item","components":[{"type":"Text","text":"row"}]})";
     std::ofstream(dir / "list.json")
@@ -109,7 +110,7 @@ TEST_F(UiKitTest, TemplatesLoadFromResourcesOnceAndNest) {
   }
   GameObject* list = Templates::Instantiate("list");
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   ASSERT_EQ(list->childCount(), 2);
   EXPECT_EQ(list->GetChild(0)->name(), "a");
   EXPECT_EQ(list->GetChild(0)->transform().localPosition.y, 10);
@@ -122,8 +123,7 @@ TEST_F(UiKitTest, TemplatesLoadFromResourcesOnceAndNest) {
   Templates::ClearCache();
   EXPECT_EQ((*Templates::Load("UI/item"))["name"], "changed");
   EXPECT_EQ(Templates::Instantiate("UI/missing"), nullptr);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors.back().find("\"UI/missing\" not found"), std::string::npos);
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_NE(log.Errors().back().find("\"UI/missing\" not found"), std::string::npos);
   Application::resourcesPath(oldRes);
-  std::filesystem::remove_all(dir);
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScriptRunner.h"
 #include "platform/ui/Selectable.h"
-#include "tests/utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace plat;
 
