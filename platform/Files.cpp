@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/Application.h"
@@ -18,6 +20,49 @@ namespace fs = std::filesystem;
 
 namespace plat {
 
+namespace {
+std::mutex g_heldMu;
+std::set<std::string> g_held;
+std::vector<std::string> g_newlyHeld;
+
+// One spelling per file, so that a path read as "a//b/../c" and written as "a/c" meet.
+std::string HeldKey(const std::string& path) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(path, ec);
+  return (ec ? fs::path(path) : abs).lexically_normal().string();
+}
+
+void Hold(const std::string& path, const std::string& why) {
+  std::lock_guard lk(g_heldMu);
+  if (!g_held.insert(HeldKey(path)).second) return;
+  g_newlyHeld.push_back(path);
+  Debug::LogWarning("cannot read " + path + " (" + why + "): left as it is, not written this session");
+}
+}  // namespace
+
+bool Files::IsHeld(const std::string& path) {
+  std::lock_guard lk(g_heldMu);
+  return g_held.count(HeldKey(path)) > 0;
+}
+
+void Files::Release(const std::string& path) {
+  std::lock_guard lk(g_heldMu);
+  g_held.erase(HeldKey(path));
+}
+
+std::vector<std::string> Files::TakeNewlyHeld() {
+  std::lock_guard lk(g_heldMu);
+  std::vector<std::string> out;
+  out.swap(g_newlyHeld);
+  return out;
+}
+
+void Files::ReleaseAll() {
+  std::lock_guard lk(g_heldMu);
+  g_held.clear();
+  g_newlyHeld.clear();
+}
+
 Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
   ReadResult r;
   // Non-blocking, so that opening a FIFO cannot hang the game; regular files ignore the flag.
@@ -26,6 +71,7 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     if (errno == ENOENT || errno == ENOTDIR) return r;
     r.status = ReadStatus::Unreadable;
     r.error = std::strerror(errno);
+    Hold(path, r.error);
     return r;
   }
   r.status = ReadStatus::Unreadable;
@@ -64,6 +110,7 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     }
   }
   ::close(fd);
+  if (r.status == ReadStatus::Unreadable) Hold(path, r.error);
   return r;
 }
 
@@ -101,6 +148,8 @@ void ReportWriteFailure(const std::string& path, int err) {
 }  // namespace
 
 bool Files::WriteAtomic(const std::string& path, const std::string& content) {
+  // The hold was logged when it was taken; every refused write after that stays quiet.
+  if (IsHeld(path)) return false;
   fs::path target(path);
   fs::path dir = target.parent_path();
   std::error_code ec;

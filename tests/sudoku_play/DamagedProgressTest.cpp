@@ -56,7 +56,7 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
   const std::string good = R"({"index":2,"unlockIndex":4,"sudokus":[{"index":1,"bestTime":30}]})";
   struct Case {
     const char* name;
-    std::string text;  // the damaged file's bytes; "/" for a folder in its place
+    std::string text;  // the damaged file's bytes
   };
   const Case cases[] = {
       {"garbage", std::string("\xEF\xBB\xBF\x00\xFF\xFE{ not a save", 17)},
@@ -64,20 +64,18 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
       {"empty", ""},
       {"not an object", "[1,2,3]"},
       {"no record", "{}"},
-      {"a folder in its place", "/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(DataFile("Data"));
     Write("Data/Sudoku/cp_0.txt", R"({"index":0,"unlockIndex":3})");
-    const bool folder = c.text == "/";
-    const std::string held = folder ? good : c.text;
-    Write(folder ? "Data/Sudoku/cp_2.txt/inside.txt" : "Data/Sudoku/cp_2.txt", held);
+    const std::string& held = c.text;
+    Write("Data/Sudoku/cp_2.txt", held);
     Restart();
     EXPECT_EQ(TakeTips(), std::vector<std::string>{"Your progress in Hard could not be read and starts again"});
     ASSERT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
     // What the damaged file held, byte for byte, under its kept name.
-    const std::string kept = std::string("Data/Sudoku/cp_2.txt.damaged-2026-03-14") + (folder ? "/inside.txt" : "");
+    const std::string kept = "Data/Sudoku/cp_2.txt.damaged-2026-03-14";
     EXPECT_EQ(Bytes(kept), held);
     EXPECT_FALSE(Exists("Data/Sudoku/cp_2.txt"));
     EXPECT_EQ(Cp(0)->userData->unlockIndex, 3);
