@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +178,37 @@ bool Files::WriteAtomic(const std::string& path, const std::string& content) {
     ::close(dfd);
   }
   return true;
+}
+
+std::string Files::LocalDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  return buf;
+}
+
+std::optional<std::string> Files::MoveAside(const std::string& path, const std::string& date) {
+  std::error_code ec;
+  if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+  const std::string base = path + ".damaged-" + date;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string to = n == 1 ? base : base + "-" + std::to_string(n);
+    std::error_code sec;
+    // symlink_status: a dangling link under the name still takes the name.
+    if (fs::exists(fs::symlink_status(to, sec)) || (sec && sec != std::errc::no_such_file_or_directory)) continue;
+    std::error_code rec;
+    fs::rename(path, to, rec);
+    if (rec) {
+      Debug::LogError("could not keep the damaged file " + path + ": " + rec.message());
+      return std::nullopt;
+    }
+    Debug::LogWarning("damaged file kept as " + to);
+    return to;
+  }
+  Debug::LogError("could not keep the damaged file " + path + ": every kept name is taken");
+  return std::nullopt;
 }
 
 bool Files::Append(const std::string& path, const std::string& content) {

@@ -40,6 +40,12 @@ class Files {
   static void ReleaseAll();
   // Appends text (for logs); creates the file when missing.
   static bool Append(const std::string& path, const std::string& content);
+  // Renames `path` (a file, a folder, anything) to "<path>.damaged-<date>", or "...-2", "-3" ... when that
+  // name is taken: a copy kept earlier is never replaced. The new path, or nothing (logged) when there was
+  // nothing to move or the rename failed.
+  static std::optional<std::string> MoveAside(const std::string& path, const std::string& date);
+  // Today's local date as "YYYY-MM-DD".
+  static std::string LocalDate();
   static bool Exists(const std::string& path);
   static bool Remove(const std::string& path);
 };

@@ -31,7 +31,9 @@ void EnsureLoaded() {
   Files::Release(path);
   json parsed = ParseJsonBounded<json>(r.text);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    Debug::LogWarning("preferences file unreadable, starting empty: " + path);
+    // Damaged: kept under a dated name, so that the first change does not write over what was there.
+    Debug::LogWarning("preferences file damaged, starting empty: " + path);
+    Files::MoveAside(path, Files::LocalDate());
     return;
   }
   g_doc = std::move(parsed);

@@ -69,14 +69,20 @@ TEST_F(PrefsFilesTest, OnlyChangesAreWritten) {
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("k"), 2.0f);
 }
 
-TEST_F(PrefsFilesTest, CorruptPreferenceFileReadsAsEmptyAndIsRepaired) {
-  fs::create_directories(dir);
-  std::ofstream(PlayerPrefs::FilePath()) << "{not json";
-  PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt("n", 3), 3);
-  PlayerPrefs::SetInt("n", 4);
-  PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt("n"), 4);
+TEST_F(PrefsFilesTest, CorruptPreferenceFileIsKeptAsideReadsAsEmptyAndIsRepaired) {
+  const std::string kept = PlayerPrefs::FilePath() + ".damaged-" + Files::LocalDate();
+  for (const std::string& text : {std::string("{not json"), std::string("[1,2]"), std::string(50000, '[')}) {
+    SCOPED_TRACE(text.substr(0, 10));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(PlayerPrefs::FilePath()) << text;
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n", 3), 3);
+    PlayerPrefs::SetInt("n", 4);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 4);
+    EXPECT_EQ(Files::ReadAll(kept).value_or("?"), text) << "what was there is kept";
+  }
 }
 
 TEST_F(PrefsFilesTest, AnUnreadablePreferenceFileIsLeftAsItIsAndReadAgainNextTime) {
