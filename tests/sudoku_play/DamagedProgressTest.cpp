@@ -116,8 +116,7 @@ TEST_F(DamagedProgressTest, UnreadableSavesAreLeftAsTheyAreToldOnceAndUsedWhenRe
       {"progress: device", true, "device"},    {"progress: over the cap", true, "big"},
       {"preferences: pipe", false, "pipe"},    {"preferences: over the cap", false, "big"},
   };
-  const std::string tip = "Some saved data cannot be read right now: this session uses defaults and leaves the "
-                          "files as they are.";
+  const std::string tip = "Some saves cannot be read: kept as they are, defaults used for now.";
   // A new process, which reads the player record before the progress, as the entry does.
   auto newStart = [this] {
     plat::Files::ReleaseAll();
