@@ -1,11 +1,12 @@
 // Damaged chapter progress is kept and told: the file is moved aside under a dated name before the chapter
 // falls back to its defaults, the player gets one tip, and later saves leave the kept copy alone. Chapter
-// files are known by their name only, and the leftovers of unfinished writes are cleared at start.
-#include <sys/stat.h>
-
+// files are known by their name only, and the leftovers of unfinished writes are cleared at start. Saves that
+// cannot be read at all are left where they are, and odd but readable chapter records are repaired.
 #include <chrono>
 #include <map>
 #include <regex>
+
+#include <sys/stat.h>
 
 #include "PlayFixture.h"
 #include "framework/data/DamagedFiles.h"
@@ -112,9 +113,9 @@ TEST_F(DamagedProgressTest, UnreadableSavesAreLeftAsTheyAreToldOnceAndUsedWhenRe
     const char* kind;
   };
   const Case cases[] = {
-      {"progress: folder", true, "folder"},    {"progress: pipe", true, "pipe"},
-      {"progress: device", true, "device"},    {"progress: over the cap", true, "big"},
-      {"preferences: pipe", false, "pipe"},    {"preferences: over the cap", false, "big"},
+      {"progress: folder", true, "folder"}, {"progress: pipe", true, "pipe"},
+      {"progress: device", true, "device"}, {"progress: over the cap", true, "big"},
+      {"preferences: pipe", false, "pipe"}, {"preferences: over the cap", false, "big"},
   };
   const std::string tip = "Some saves cannot be read: kept as they are, defaults used for now.";
   // A new process, which reads the player record before the progress, as the entry does.
@@ -184,8 +185,8 @@ TEST_F(DamagedProgressTest, OddRecordsAreRepairedKeepingSolvedPuzzlesAndBestTime
     const char* name;
     int chapter;
     std::string text;
-    int unlockIndex;                 // after the start
-    std::map<int, int> bestTimes;    // the puzzle records kept, by number
+    int unlockIndex;               // after the start
+    std::map<int, int> bestTimes;  // the puzzle records kept, by number
   };
   const Case cases[] = {
       {"only an index", 5, R"({"index":5})", 1, {}},

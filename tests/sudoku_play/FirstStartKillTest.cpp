@@ -1,14 +1,14 @@
 // The first-start coin survives a process killed at any moment: a child gives the first-start bonus on a
 // fresh data folder again and again, the parent kills it with SIGKILL at random moments, and the preference
 // file must then hold either no flag or the flag and the coin together.
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <thread>
 
 #include "framework/settings/MoneyManager.h"
 #include "sudoku/play/SudokuEntry.h"
