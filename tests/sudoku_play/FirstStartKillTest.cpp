@@ -23,7 +23,7 @@ TEST_F(FirstStartKillTest, NoKillKeepsTheFlagWithoutTheCoin) {
   const std::string flag = SudokuEntry::FirstEntryKey();
   const std::string money = MoneyManager::CacheName();
   std::mt19937 rng(20261224);
-  std::uniform_int_distribution<int> delayUs(0, 6000);
+  std::uniform_int_distribution<int> delayUs(0, 10000);
   const int kKills = 150;
   int withBonus = 0;
   for (int i = 0; i < kKills; ++i) {
