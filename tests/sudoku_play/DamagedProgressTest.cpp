@@ -179,6 +179,31 @@ TEST_F(DamagedProgressTest, UnreadableSavesAreLeftAsTheyAreToldOnceAndUsedWhenRe
   }
 }
 
+TEST_F(DamagedProgressTest, UnreadableEndlessAndDailySavesAreToldWhenTheirModeOpens) {
+  plat::Files::ReleaseAll();
+  Restart();
+  TakeTips();
+  fs::create_directories(DataFile("Data/Sudoku"));
+  for (const char* name : {"endless", "daily"})
+    ASSERT_EQ(::mkfifo(DataFile(std::string("Data/Sudoku/") + name + ".txt").c_str(), 0600), 0);
+  // Each is told as its mode opens, once.
+  SudokuEndlessData::inst().Load();
+  EXPECT_EQ(TakeTips().size(), 1u);
+  SudokuDailyInfo::inst().Load();
+  EXPECT_EQ(TakeTips().size(), 1u);
+  SudokuEndlessData::inst().ResetState();
+  SudokuEndlessData::inst().Load();
+  EXPECT_TRUE(TakeTips().empty());
+  ASSERT_TRUE(SudokuEndlessData::inst().sudoku);
+  EXPECT_EQ(SudokuEndlessData::inst().cp, 1) << "a new run";
+  EXPECT_FALSE(SudokuEndlessData::inst().Save());
+  EXPECT_FALSE(SudokuDailyInfo::inst().Save(false));
+  for (const char* name : {"endless", "daily"})
+    EXPECT_EQ(fs::symlink_status(DataFile(std::string("Data/Sudoku/") + name + ".txt")).type(), fs::file_type::fifo);
+  EXPECT_TRUE(Kept().empty());
+  plat::Files::ReleaseAll();
+}
+
 TEST_F(DamagedProgressTest, OddRecordsAreRepairedKeepingSolvedPuzzlesAndBestTimes) {
   // Chapters 0 to 3 have puzzles 1 to 30, chapter 5 (the small boards) 1 to 60.
   struct Case {
