@@ -6,9 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/Application.h"
@@ -18,6 +22,49 @@ namespace fs = std::filesystem;
 
 namespace plat {
 
+namespace {
+std::mutex g_heldMu;
+std::set<std::string> g_held;
+std::vector<std::string> g_newlyHeld;
+
+// One spelling per file, so that a path read as "a//b/../c" and written as "a/c" meet.
+std::string HeldKey(const std::string& path) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(path, ec);
+  return (ec ? fs::path(path) : abs).lexically_normal().string();
+}
+
+void Hold(const std::string& path, const std::string& why) {
+  std::lock_guard lk(g_heldMu);
+  if (!g_held.insert(HeldKey(path)).second) return;
+  g_newlyHeld.push_back(path);
+  Debug::LogWarning("cannot read " + path + " (" + why + "): left as it is, not written this session");
+}
+}  // namespace
+
+bool Files::IsHeld(const std::string& path) {
+  std::lock_guard lk(g_heldMu);
+  return g_held.count(HeldKey(path)) > 0;
+}
+
+void Files::Release(const std::string& path) {
+  std::lock_guard lk(g_heldMu);
+  g_held.erase(HeldKey(path));
+}
+
+std::vector<std::string> Files::TakeNewlyHeld() {
+  std::lock_guard lk(g_heldMu);
+  std::vector<std::string> out;
+  out.swap(g_newlyHeld);
+  return out;
+}
+
+void Files::ReleaseAll() {
+  std::lock_guard lk(g_heldMu);
+  g_held.clear();
+  g_newlyHeld.clear();
+}
+
 Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
   ReadResult r;
   // Non-blocking, so that opening a FIFO cannot hang the game; regular files ignore the flag.
@@ -26,6 +73,7 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     if (errno == ENOENT || errno == ENOTDIR) return r;
     r.status = ReadStatus::Unreadable;
     r.error = std::strerror(errno);
+    Hold(path, r.error);
     return r;
   }
   r.status = ReadStatus::Unreadable;
@@ -64,6 +112,7 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     }
   }
   ::close(fd);
+  if (r.status == ReadStatus::Unreadable) Hold(path, r.error);
   return r;
 }
 
@@ -101,6 +150,8 @@ void ReportWriteFailure(const std::string& path, int err) {
 }  // namespace
 
 bool Files::WriteAtomic(const std::string& path, const std::string& content) {
+  // The hold was logged when it was taken; every refused write after that stays quiet.
+  if (IsHeld(path)) return false;
   fs::path target(path);
   fs::path dir = target.parent_path();
   std::error_code ec;
@@ -127,6 +178,37 @@ bool Files::WriteAtomic(const std::string& path, const std::string& content) {
     ::close(dfd);
   }
   return true;
+}
+
+std::string Files::LocalDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  return buf;
+}
+
+std::optional<std::string> Files::MoveAside(const std::string& path, const std::string& date) {
+  std::error_code ec;
+  if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+  const std::string base = path + ".damaged-" + date;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string to = n == 1 ? base : base + "-" + std::to_string(n);
+    std::error_code sec;
+    // symlink_status: a dangling link under the name still takes the name.
+    if (fs::exists(fs::symlink_status(to, sec)) || (sec && sec != std::errc::no_such_file_or_directory)) continue;
+    std::error_code rec;
+    fs::rename(path, to, rec);
+    if (rec) {
+      Debug::LogError("could not keep the damaged file " + path + ": " + rec.message());
+      return std::nullopt;
+    }
+    Debug::LogWarning("damaged file kept as " + to);
+    return to;
+  }
+  Debug::LogError("could not keep the damaged file " + path + ": every kept name is taken");
+  return std::nullopt;
 }
 
 bool Files::Append(const std::string& path, const std::string& content) {

@@ -15,22 +15,37 @@ using json = nlohmann::ordered_json;
 std::recursive_mutex g_mu;
 json g_doc;
 bool g_loaded = false;
+int g_batchDepth = 0;
+bool g_batchDirty = false;
 
 void EnsureLoaded() {
   if (g_loaded) return;
   g_loaded = true;
   g_doc = json::object();
-  auto text = Files::ReadAll(PlayerPrefs::FilePath());
-  if (!text) return;
-  json parsed = ParseJsonBounded<json>(*text);
+  const std::string path = PlayerPrefs::FilePath();
+  // A file that is there but cannot be read is held by Files: the session runs on defaults and every write
+  // is refused, so the player's preferences are there again at the next start.
+  Files::ReadResult r = Files::Read(path, Files::kMaxPrefsBytes);
+  if (r.status != Files::ReadStatus::Ok) return;
+  // Read after all (a reload): writing is safe again.
+  Files::Release(path);
+  json parsed = ParseJsonBounded<json>(r.text);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    Debug::LogWarning("preferences file unreadable, starting empty: " + PlayerPrefs::FilePath());
+    // Damaged: kept under a dated name, so that the first change does not write over what was there.
+    Debug::LogWarning("preferences file damaged, starting empty: " + path);
+    Files::MoveAside(path, Files::LocalDate());
     return;
   }
   g_doc = std::move(parsed);
 }
 
-void Flush() { Files::WriteAtomic(PlayerPrefs::FilePath(), g_doc.dump(1)); }
+void Flush() {
+  if (g_batchDepth > 0) {
+    g_batchDirty = true;
+    return;
+  }
+  Files::WriteAtomic(PlayerPrefs::FilePath(), g_doc.dump(1));
+}
 
 const json* Find(const std::string& key, const char* type) {
   auto it = g_doc.find(key);
@@ -109,6 +124,19 @@ void PlayerPrefs::Save() {
   EnsureLoaded();
   Flush();
 }
+PlayerPrefs::Batch::Batch() {
+  g_mu.lock();
+  ++g_batchDepth;
+}
+
+PlayerPrefs::Batch::~Batch() {
+  if (--g_batchDepth == 0 && g_batchDirty) {
+    g_batchDirty = false;
+    Flush();
+  }
+  g_mu.unlock();
+}
+
 void PlayerPrefs::Reload() {
   std::lock_guard lk(g_mu);
   g_loaded = false;

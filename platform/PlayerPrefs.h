@@ -17,6 +17,15 @@ class PlayerPrefs {
   static void DeleteAll();
   // Every change is written at once; Save exists for callers that flush explicitly.
   static void Save();
+  // Changes that belong together: while one is alive (on this thread; others wait), changes are held in
+  // memory, and the last one to end writes them all in one file write, so a kill keeps all or none.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
   // Forget the in-memory copy so the next access re-reads the file (a new data folder, or a new process in tests).
   static void Reload();
   static std::string FilePath();

@@ -2,10 +2,9 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -18,14 +17,7 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 }  // namespace
 
-std::string DamagedFiles::SystemToday() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-  return buf;
-}
+std::string DamagedFiles::SystemToday() { return plat::Files::LocalDate(); }
 
 std::function<std::string()>& DamagedFiles::Today() {
   static std::function<std::string()> today = &DamagedFiles::SystemToday;
@@ -33,26 +25,7 @@ std::function<std::string()>& DamagedFiles::Today() {
 }
 
 std::optional<std::string> DamagedFiles::MoveAside(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
-  const std::string date = Today() ? Today()() : SystemToday();
-  const std::string base = path + ".damaged-" + date;
-  for (int n = 1; n < 1000; ++n) {
-    const std::string to = n == 1 ? base : base + "-" + std::to_string(n);
-    std::error_code sec;
-    // symlink_status: a dangling link under the name still takes the name.
-    if (fs::exists(fs::symlink_status(to, sec)) || (sec && sec != std::errc::no_such_file_or_directory)) continue;
-    std::error_code rec;
-    fs::rename(path, to, rec);
-    if (rec) {
-      plat::Debug::LogError("could not keep the damaged file " + path + ": " + rec.message());
-      return std::nullopt;
-    }
-    plat::Debug::LogWarning("damaged file kept as " + to);
-    return to;
-  }
-  plat::Debug::LogError("could not keep the damaged file " + path + ": every kept name is taken");
-  return std::nullopt;
+  return plat::Files::MoveAside(path, Today() ? Today()() : SystemToday());
 }
 
 bool DamagedFiles::IsWriterTemporary(const std::string& name) {

@@ -8,9 +8,7 @@
 
 class DamagedFiles {
  public:
-  // Renames `path` (a file, a folder, anything) to "<path>.damaged-YYYY-MM-DD" with today's local date, or
-  // to "<path>.damaged-YYYY-MM-DD-2", "-3" ... when that name is taken: a copy kept earlier is never
-  // replaced. The new path, or nothing (logged) when there was nothing to move or the rename failed.
+  // plat::Files::MoveAside with Today()'s date: "<path>.damaged-YYYY-MM-DD", "-2", "-3" ... when taken.
   static std::optional<std::string> MoveAside(const std::string& path);
 
   // Whether a file name is one the atomic writer gives its temporary files: "." + the target's name + "."

@@ -1,5 +1,6 @@
 #include "framework/data/FromJson.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/data/UtilsJson.h"
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
-// Save files are a few kilobytes; anything far beyond that is not ours and is not loaded into memory.
-constexpr uintmax_t kMaxFileBytes = 32u << 20;
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
@@ -46,13 +45,8 @@ std::string StripResources(std::string s) {
   return UtilsString::ReplaceAll(std::move(s), "Resources\\", "");
 }
 
-// Reads a store file; nullopt when it is missing or not a file, unreadable, oversized or does not parse (the
-// last three are logged as errors).
-std::optional<JsonData> ReadStoreFile(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  return FromJson::ReadDataFile(path, nullptr);
-}
+// Reads a store file; nullopt when it is missing, cannot be read or does not parse (the last two logged).
+std::optional<JsonData> ReadStoreFile(const std::string& path) { return FromJson::ReadDataFile(path, nullptr); }
 
 // The resource path of a store name: its last segment's suffix dropped, "\" turned into "/".
 std::string ResourcePathOf(const std::string& name) {
@@ -116,35 +110,32 @@ std::string FromJson::DataFilePath(const std::string& name) {
   return filePath;
 }
 
+size_t FromJson::MaxBytesOf(const std::string& path) {
+  // The saves live under "Data/" in the data folder; whatever else is read there shadows a shipped table.
+  const fs::path saves = (fs::path(plat::Application::persistentDataPath()) / "Data").lexically_normal();
+  const fs::path p = fs::path(path).lexically_normal();
+  auto [s, _] = std::mismatch(saves.begin(), saves.end(), p.begin(), p.end());
+  return s == saves.end() ? plat::Files::kMaxSaveBytes : plat::Files::kMaxReadBytes;
+}
+
 std::optional<JsonData> FromJson::ReadDataFile(const std::string& path, DataFileState* state) {
   auto report = [state](DataFileState s) {
     if (state) *state = s;
   };
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st)) {
-    // A name that is there but cannot be looked at (a link into a folder we may not enter) is not nothing.
-    report(ec && ec != std::errc::no_such_file_or_directory ? DataFileState::Damaged : DataFileState::Missing);
+  plat::Files::ReadResult r = plat::Files::Read(path, MaxBytesOf(path));
+  if (r.status == plat::Files::ReadStatus::Absent) {
+    report(DataFileState::Missing);
+    return std::nullopt;
+  }
+  if (r.status == plat::Files::ReadStatus::Unreadable) {
+    // Not damage: what is there was never seen. Files holds the path, so no save replaces it.
+    report(DataFileState::Unreadable);
+    plat::Debug::LogError("data file cannot be read, left as it is: " + path + " (" + r.error + ")");
     return std::nullopt;
   }
   report(DataFileState::Damaged);
-  // Folders, pipes and devices are never opened: a pipe would block the read.
-  if (!fs::is_regular_file(st)) {
-    plat::Debug::LogError("data file is not a file, ignored: " + path);
-    return std::nullopt;
-  }
-  uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) {
-    plat::Debug::LogError("data file too large or unreadable, ignored: " + path);
-    return std::nullopt;
-  }
-  std::optional<std::string> text = plat::Files::ReadAll(path);
-  if (!text) {
-    plat::Debug::LogError("data file unreadable, ignored: " + path);
-    return std::nullopt;
-  }
   std::string error;
-  std::optional<JsonData> doc = ParseStoreFile(*text, &error);
+  std::optional<JsonData> doc = ParseStoreFile(r.text, &error);
   if (!doc) {
     plat::Debug::LogError(error + " (" + path + ")");
     return std::nullopt;
@@ -235,14 +226,17 @@ bool FromJson::SaveFromJsonData(const std::string& name, const JsonData& data, c
   if (!fs::path(folder).is_absolute()) folder = plat::Application::persistentDataPath() + "/" + folder;
   const std::string target = folder + (Contains(name, ".txt") ? name : name + ".txt");
 
-  std::error_code ec;
-  const bool exists = fs::is_regular_file(target, ec);
   JsonData doc = data;
   std::string existing;
-  if (exists && mode == MODE_APPEND) {
-    existing = plat::Files::ReadAll(target).value_or("");
-  } else if (exists && mode != MODE_COVER) {
-    std::optional<JsonData> old = ReadStoreFile(target);
+  // Appending to or updating what cannot be read would replace it with the new part alone.
+  if (mode == MODE_APPEND) {
+    plat::Files::ReadResult r = plat::Files::Read(target, MaxBytesOf(target));
+    if (r.status == plat::Files::ReadStatus::Unreadable && saveKey.empty()) return false;
+    if (r.status == plat::Files::ReadStatus::Ok) existing = std::move(r.text);
+  } else if (mode != MODE_COVER) {
+    DataFileState state = DataFileState::Missing;
+    std::optional<JsonData> old = ReadDataFile(target, &state);
+    if (state == DataFileState::Unreadable && saveKey.empty()) return false;
     if (old && old->is_object() && data.is_object()) {
       for (auto it = data.begin(); it != data.end(); ++it) (*old)[it.key()] = it.value();
       doc = std::move(*old);

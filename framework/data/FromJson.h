@@ -33,14 +33,18 @@ class FromJson {
 
   // What was found at a store file's path.
   enum class DataFileState {
-    Missing,  // nothing there
-    Read,     // a store file that parsed
-    Damaged,  // something there that is not a readable store file: a folder or other non-file, an
-              // oversized or unreadable file, text that does not parse
+    Missing,     // nothing there
+    Read,        // a store file that parsed
+    Damaged,     // a file that was read but does not parse as a store file
+    Unreadable,  // something there that could not be read: a folder or other non-file, a file over its size
+                 // cap, a read error. Left as it is and held (plat::Files::IsHeld): never written over.
   };
-  // Reads the store file at the full path `path` (no fallback to shipped resources); the document when it
-  // parses, else nothing, with the reason in `state` when given. Damage is logged as an error.
+  // Reads the store file at the full path `path` (no fallback to shipped resources), at most MaxBytesOf(path);
+  // the document when it parses, else nothing, with the reason in `state` when given. Damaged and unreadable
+  // files are logged as errors.
   static std::optional<JsonData> ReadDataFile(const std::string& path, DataFileState* state = nullptr);
+  // The size cap of a file in the data folder: a save's under its "Data" folder, a table's elsewhere.
+  static size_t MaxBytesOf(const std::string& path);
 
   // With underIsPhone: LoadAsJsonDataFromResources(name, !saveKey.empty()) (an empty object if nothing).
   // Without it: the file `name` (".txt" added) in folder `url` (the installation data folder when empty).

@@ -39,8 +39,12 @@ void LanguageManager::BuildLanguages(const std::vector<Language>& rows) {
 
 void LanguageManager::languageType(LanguageType type) {
   _languageType = type;
-  plat::PlayerPrefs::SetInt(LanguageTypeKey, static_cast<int>(type));
-  plat::PlayerPrefs::SetInt(LanguageChangedKey, 1);
+  {
+    // The choice and its mark go together: the choice alone would be taken for no choice at the next start.
+    plat::PlayerPrefs::Batch together;
+    plat::PlayerPrefs::SetInt(LanguageTypeKey, static_cast<int>(type));
+    plat::PlayerPrefs::SetInt(LanguageChangedKey, 1);
+  }
   if (OnLanguageChange) OnLanguageChange();
   EventBroader::inst().BroadEvent(OnLanguageChangeKey);
 }

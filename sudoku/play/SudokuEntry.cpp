@@ -54,11 +54,7 @@ void SudokuEntry::DoInit() {
 
   MainSceneWindow::inst()->Show();
 
-  if (plat::PlayerPrefs::GetInt(FirstEntryKey(), 0) == 0) {
-    plat::PlayerPrefs::SetInt(FirstEntryKey(), 1);
-    MoneyManager::inst().AddMoney(1, MoneyType::Money1);
-    MoneyManager::inst().Save();
-  }
+  GiveFirstStartBonus();
   isFirstPlayGame = plat::PlayerPrefs::GetInt(FirstGameKey(), 0) == 0;
 
   SoundManager::inst()->IsOneToggle = true;
@@ -84,6 +80,16 @@ void SudokuEntry::DoInit() {
   EventBroader::inst().RemoveEvent(LanguageManager::OnLanguageChangeKey, languageToken_);
   languageToken_ = EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey,
                                                  [](const std::any&) { SudokuManager::inst().ResetCpsName(); });
+}
+
+void SudokuEntry::GiveFirstStartBonus() {
+  if (plat::PlayerPrefs::GetInt(FirstEntryKey(), 0) != 0) return;
+  // The flag and the coin go to disk in one write: a kill between two writes would keep the flag and lose
+  // the coin for good.
+  plat::PlayerPrefs::Batch together;
+  plat::PlayerPrefs::SetInt(FirstEntryKey(), 1);
+  MoneyManager::inst().AddMoney(1, MoneyType::Money1);
+  MoneyManager::inst().Save();
 }
 
 void SudokuEntry::DoSave() {

@@ -28,6 +28,8 @@ class SudokuEntry : public ProjectEntry {
 
   static std::string FirstEntryKey();
   static std::string FirstGameKey();
+  // On the first start only: the first-start flag and one coin, saved together in one write.
+  static void GiveFirstStartBonus();
 
   // Marks the first game played on this device (once).
   void SetPlayPass();

@@ -9,6 +9,7 @@
 #include "framework/data/UtilsJson.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "sudoku/play/SudokuWrap.h"
 #include "utils/UtilsString.h"
 
 namespace fs = std::filesystem;
@@ -94,7 +95,10 @@ bool SudokuUserDataStore::KeepIfDamaged(const std::string& name) {
   const std::string file = FromJson::DataFilePath(name);
   FromJson::DataFileState state = FromJson::DataFileState::Missing;
   std::optional<JsonData> doc = FromJson::ReadDataFile(file, &state);
-  if (state == FromJson::DataFileState::Missing || (doc && doc->is_object())) return false;
+  // An unreadable file is held as it is (the save refused), not moved: it was never seen to be damaged.
+  if (state == FromJson::DataFileState::Unreadable) SudokuWrap::TellUnreadableSaves();
+  if (state == FromJson::DataFileState::Missing || state == FromJson::DataFileState::Unreadable) return false;
+  if (doc && doc->is_object()) return false;
   return DamagedFiles::MoveAside(file).has_value();
 }
 
@@ -131,7 +135,8 @@ std::shared_ptr<SudokuCpUserData> SudokuCpUserDataStore::CreateCPUserData(const 
   const std::string file = FromJson::DataFilePath(path);
   FromJson::DataFileState state = FromJson::DataFileState::Missing;
   std::optional<JsonData> doc = FromJson::ReadDataFile(file, &state);
-  if (state == FromJson::DataFileState::Missing) return nullptr;
+  // A file that cannot be read stays where it is, and its chapter plays on defaults without saving over it.
+  if (state == FromJson::DataFileState::Missing || state == FromJson::DataFileState::Unreadable) return nullptr;
   // Every record this store writes is an object with the chapter's number: anything else was not written
   // whole, or not by us.
   if (!doc || !doc->is_object() || doc->empty()) {
@@ -180,6 +185,31 @@ JsonData SudokuCpUserDataStore::ToJson(const SudokuCpUserData& data) {
     if (u) list.push_back(SudokuUserDataStore::ToJson(*u));
   if (!list.empty()) j["sudokus"] = std::move(list);
   return j;
+}
+
+bool SudokuCpUserDataStore::Repair(SudokuCpUserData& data, const std::vector<int>& puzzles) {
+  std::string fixed;
+  for (auto it = data.sudokus.begin(); it != data.sudokus.end();) {
+    if (it->second && std::find(puzzles.begin(), puzzles.end(), it->first) != puzzles.end()) {
+      ++it;
+      continue;
+    }
+    fixed += " record of puzzle " + std::to_string(it->first) + " dropped;";
+    it = data.sudokus.erase(it);
+  }
+  const int last = puzzles.empty() ? 1 : *std::max_element(puzzles.begin(), puzzles.end());
+  int solved = 0;  // the highest puzzle solved
+  for (const auto& [number, u] : data.sudokus)
+    if (u->bestTime > 0) solved = std::max(solved, number);
+  // A fresh chapter opens puzzle 1; every solved puzzle was open when it was solved.
+  const int floor = std::max(1, solved);
+  if (data.unlockIndex < floor || data.unlockIndex > std::max(last, floor)) {
+    fixed += " unlockIndex " + std::to_string(data.unlockIndex) + " -> " + std::to_string(floor) + ";";
+    data.unlockIndex = floor;
+  }
+  if (fixed.empty()) return false;
+  plat::Debug::LogWarning("chapter " + std::to_string(data.index) + " progress repaired:" + fixed);
+  return true;
 }
 
 std::string SudokuCpUserDataStore::FilePath(int chapter) {

@@ -36,9 +36,10 @@ class SudokuCpUserDataStore {
   // whatever stands under such a name, a folder too), sorted by name; empty when the folder does not exist.
   static std::vector<std::string> GetCpUserDataFile();
   // Reads one progress file (a full path, or a name under the data folder). Null when there is no such
-  // file, and null when what is there holds no chapter record (a folder, unreadable, not parsing, not an
-  // object, an empty object): such a file is moved aside (DamagedFiles::MoveAside) and listed for
-  // TakeDamaged, so that it is neither lost nor written over. A record without a readable "index" takes
+  // file or it cannot be read (a folder, a pipe, over the size cap, a read error: left as it is and held by
+  // plat::Files, so the chapter's saves this session are refused), and null when what is there holds no
+  // chapter record (not parsing, not an object, an empty object): such a file is moved aside
+  // (DamagedFiles::MoveAside) and listed for TakeDamaged, so that it is neither lost nor written over. A record without a readable "index" takes
   // the chapter number from its "cp_N" file name.
   static std::shared_ptr<SudokuCpUserData> CreateCPUserData(const std::string& path);
   // A progress file found damaged: its chapter (from the file name; -1 without one) and where it was kept
@@ -53,6 +54,11 @@ class SudokuCpUserDataStore {
   // "index" (default 0), "unlockIndex" (default -1), then the puzzle records of "sudokus" keyed by their
   // "index", a later one replacing an earlier one of the same number. A null record gives the defaults.
   static void Load(SudokuCpUserData& data, const JsonData* record);
+  // Brings a record read from a file within what its chapter allows, keeping what is valid: puzzle records
+  // of numbers not among `puzzles` (the chapter's puzzle numbers) are dropped, and an unlock mark that would
+  // lock the chapter, hide a solved puzzle or point past the last puzzle becomes the highest solved puzzle
+  // (1 when none is solved, as for a chapter without a file). True, and logged, when anything changed.
+  static bool Repair(SudokuCpUserData& data, const std::vector<int>& puzzles);
   // "index", "unlockIndex", and "sudokus" only when there is at least one puzzle record.
   static JsonData ToJson(const SudokuCpUserData& data);
   // Logs "save" + N and writes "Data/Sudoku/cp_N.txt" (whole file replaced). False when the write failed.

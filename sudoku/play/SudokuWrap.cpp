@@ -1,6 +1,11 @@
 #include "sudoku/play/SudokuWrap.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "framework/language/LanguageManager.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuUserDataStore.h"
@@ -14,6 +19,11 @@ void SudokuWrap::Init() {
     if (!record) continue;
     std::shared_ptr<SudokuCp> chapter = mgr.GetCp(record->index);
     if (!chapter) continue;
+    std::vector<int> numbers;
+    for (const std::shared_ptr<Sudoku>& s : chapter->sudokus)
+      if (s) numbers.push_back(s->index);
+    // Fixed in memory only: the next save of the chapter writes the repaired record.
+    SudokuCpUserDataStore::Repair(*record, numbers);
     chapter->userData = record;
     for (const std::shared_ptr<Sudoku>& s : chapter->sudokus) {
       if (!s) continue;
@@ -28,7 +38,22 @@ void SudokuWrap::Init() {
     chapter->userData->index = number;
   }
   TellDamagedProgress();
+  TellUnreadableSaves();
   SudokuDailyInfo::inst().Init();
+}
+
+bool SudokuWrap::TellUnreadableSaves() {
+  const std::filesystem::path data = std::filesystem::path(plat::Application::persistentDataPath()).lexically_normal();
+  bool any = false;
+  for (const std::string& path : plat::Files::TakeNewlyHeld()) {
+    // Only the player's own data; a table or script elsewhere is not the player's to worry about.
+    const std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    auto [d, _] = std::mismatch(data.begin(), data.end(), p.begin(), p.end());
+    any = any || (!data.empty() && d == data.end());
+  }
+  if (!any) return false;
+  MessageBoxManager::inst().ShowMessageTip(LanguageManager::inst().GetTxt("存档无法读取"), 6.0f);
+  return true;
 }
 
 void SudokuWrap::TellDamagedProgress() {

@@ -37,11 +37,26 @@ TEST(FilesRead, OnlyRegularFilesWithinTheCap) {
       {"zero", Files::ReadStatus::Unreadable, "not a regular file"},
       {"big.json", Files::ReadStatus::Unreadable, "larger than 4096 bytes"},
   };
+  Files::ReleaseAll();
   for (const Case& c : cases) {
     Files::ReadResult r = Files::Read((dir / c.name).string(), 4096);
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_NE(r.error.find(c.why), std::string::npos) << c.name << ": " << r.error;
+    // What could not be read is never written over in this process, however its path is spelled.
+    const bool unreadable = c.status == Files::ReadStatus::Unreadable;
+    EXPECT_EQ(Files::IsHeld((dir / "." / c.name).string()), unreadable) << c.name;
+    if (unreadable) {
+      EXPECT_FALSE(Files::WriteAtomic((dir / "folder" / ".." / c.name).string(), "{}")) << c.name;
+    }
   }
+  EXPECT_EQ(fs::symlink_status(dir / "fifo").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::read_symlink(dir / "zero"), "/dev/zero");
+  EXPECT_EQ(fs::file_size(dir / "big.json"), 5000u);
+  EXPECT_EQ(Files::TakeNewlyHeld().size(), 4u);
+  EXPECT_TRUE(Files::TakeNewlyHeld().empty()) << "each is given out once";
+  Files::Release((dir / "big.json").string());
+  EXPECT_TRUE(Files::WriteAtomic((dir / "big.json").string(), "{}")) << "a released path is written again";
+  Files::ReleaseAll();
   EXPECT_EQ(Files::Read((dir / "ok.json").string(), 4096).text, "{\"a\":1}");
   EXPECT_EQ(Files::Read((dir / "ok.json").string() + "/x", 4096).status, Files::ReadStatus::Absent);
   EXPECT_FALSE(Files::ReadAll((dir / "fifo").string())) << "the general reader gives nothing for it";

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -66,14 +68,88 @@ TEST_F(PrefsFilesTest, OnlyChangesAreWritten) {
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("k"), 2.0f);
 }
 
-TEST_F(PrefsFilesTest, CorruptPreferenceFileReadsAsEmptyAndIsRepaired) {
-  fs::create_directories(dir);
-  std::ofstream(PlayerPrefs::FilePath()) << "{not json";
+TEST_F(PrefsFilesTest, CorruptPreferenceFileIsKeptAsideReadsAsEmptyAndIsRepaired) {
+  const std::string kept = PlayerPrefs::FilePath() + ".damaged-" + Files::LocalDate();
+  for (const std::string& text : {std::string("{not json"), std::string("[1,2]"), std::string(50000, '[')}) {
+    SCOPED_TRACE(text.substr(0, 10));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(PlayerPrefs::FilePath()) << text;
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n", 3), 3);
+    PlayerPrefs::SetInt("n", 4);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 4);
+    EXPECT_EQ(Files::ReadAll(kept).value_or("?"), text) << "what was there is kept";
+  }
+}
+
+TEST_F(PrefsFilesTest, AnUnreadablePreferenceFileIsLeftAsItIsAndReadAgainNextTime) {
+  // (Permission bits do not stop root from reading, so a file of mode 000 is not among the cases.)
+  const std::string good = "{\"n\":{\"t\":\"i\",\"v\":7}}";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> still;  // the same thing is there afterwards
+  };
+  const std::string big = good + std::string(Files::kMaxPrefsBytes, ' ');
+  const Case cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); },
+       [](const fs::path& p) { return fs::exists(p / "x"); }},
+      {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+       [](const fs::path& p) { return fs::symlink_status(p).type() == fs::file_type::fifo; }},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
+      {"over the cap", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << big; },
+       [&](const fs::path& p) { return Files::Read(p, big.size()).text == big; }},
+  };
+  const fs::path file = PlayerPrefs::FilePath();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(file);
+    Files::ReleaseAll();
+    PlayerPrefs::Reload();  // a new start
+    EXPECT_EQ(PlayerPrefs::GetInt("n", 3), 3) << "defaults for the session";
+    PlayerPrefs::SetInt("n", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 4) << "changes hold in memory";
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(c.still(file)) << "never written over";
+    EXPECT_EQ(Files::TakeNewlyHeld(), std::vector<std::string>{file.string()});
+
+    fs::remove_all(file);
+    std::ofstream(file) << good;
+    PlayerPrefs::Reload();  // readable again: the next start uses it, and writes again
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 7);
+    PlayerPrefs::SetInt("m", 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("m"), 1);
+  }
+}
+
+TEST_F(PrefsFilesTest, ABatchOfChangesIsOneWrite) {
+  struct stat st {};
+  auto id = [&] { return ::stat((dir / "prefs.json").c_str(), &st) == 0 ? static_cast<long>(st.st_ino) : -1L; };
+  PlayerPrefs::SetInt("a", 1);
+  const long before = id();
+  {
+    PlayerPrefs::Batch outer;
+    PlayerPrefs::SetInt("a", 2);
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetString("b", "x");
+    }
+    PlayerPrefs::DeleteKey("c");
+    EXPECT_EQ(id(), before) << "nothing written before the outer batch ends";
+  }
+  EXPECT_NE(id(), before);
   PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt("n", 3), 3);
-  PlayerPrefs::SetInt("n", 4);
-  PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt("n"), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+  EXPECT_EQ(PlayerPrefs::GetString("b"), "x");
+  const long after = id();
+  { PlayerPrefs::Batch nothing; }
+  EXPECT_EQ(id(), after) << "a batch without changes writes nothing";
 }
 
 TEST_F(PrefsFilesTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporaries) {

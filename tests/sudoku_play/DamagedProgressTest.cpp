@@ -1,13 +1,18 @@
 // Damaged chapter progress is kept and told: the file is moved aside under a dated name before the chapter
 // falls back to its defaults, the player gets one tip, and later saves leave the kept copy alone. Chapter
-// files are known by their name only, and the leftovers of unfinished writes are cleared at start.
+// files are known by their name only, and the leftovers of unfinished writes are cleared at start. Saves that
+// cannot be read at all are left where they are, and odd but readable chapter records are repaired.
 #include <chrono>
+#include <map>
 #include <regex>
+
+#include <sys/stat.h>
 
 #include "PlayFixture.h"
 #include "framework/data/DamagedFiles.h"
 #include "platform/ui/Graphic.h"
 #include "sudoku/play/SudokuPlayDriver.h"
+#include "sudoku/play/UserInfoSudoku.h"
 #include "ui/windows/MessageBox.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +61,7 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
   const std::string good = R"({"index":2,"unlockIndex":4,"sudokus":[{"index":1,"bestTime":30}]})";
   struct Case {
     const char* name;
-    std::string text;  // the damaged file's bytes; "/" for a folder in its place
+    std::string text;  // the damaged file's bytes
   };
   const Case cases[] = {
       {"garbage", std::string("\xEF\xBB\xBF\x00\xFF\xFE{ not a save", 17)},
@@ -64,20 +69,18 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
       {"empty", ""},
       {"not an object", "[1,2,3]"},
       {"no record", "{}"},
-      {"a folder in its place", "/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(DataFile("Data"));
     Write("Data/Sudoku/cp_0.txt", R"({"index":0,"unlockIndex":3})");
-    const bool folder = c.text == "/";
-    const std::string held = folder ? good : c.text;
-    Write(folder ? "Data/Sudoku/cp_2.txt/inside.txt" : "Data/Sudoku/cp_2.txt", held);
+    const std::string& held = c.text;
+    Write("Data/Sudoku/cp_2.txt", held);
     Restart();
     EXPECT_EQ(TakeTips(), std::vector<std::string>{"Your progress in Hard could not be read and starts again"});
     ASSERT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
     // What the damaged file held, byte for byte, under its kept name.
-    const std::string kept = std::string("Data/Sudoku/cp_2.txt.damaged-2026-03-14") + (folder ? "/inside.txt" : "");
+    const std::string kept = "Data/Sudoku/cp_2.txt.damaged-2026-03-14";
     EXPECT_EQ(Bytes(kept), held);
     EXPECT_FALSE(Exists("Data/Sudoku/cp_2.txt"));
     EXPECT_EQ(Cp(0)->userData->unlockIndex, 3);
@@ -97,6 +100,158 @@ TEST_F(DamagedProgressTest, EachKindOfDamageIsKeptToldOnceAndNeverWrittenOver) {
     EXPECT_EQ(Kept(), std::vector<std::string>{"cp_2.txt.damaged-2026-03-14"});
     EXPECT_EQ(Bytes(kept), held);
   }
+}
+
+TEST_F(DamagedProgressTest, UnreadableSavesAreLeftAsTheyAreToldOnceAndUsedWhenReadableAgain) {
+  // Chapter 2's progress or the preferences stand behind something that cannot be read. (Permission bits do
+  // not stop root from reading, so a file of mode 000 is not among the cases.)
+  const std::string progress = R"({"index":2,"unlockIndex":4,"sudokus":[{"index":1,"bestTime":30}]})";
+  const std::string prefs = R"({"user_info_SKIN":{"t":"i","v":1}})";
+  struct Case {
+    const char* name;
+    bool chapter;  // chapter 2's file, else the preference file
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"progress: folder", true, "folder"}, {"progress: pipe", true, "pipe"},
+      {"progress: device", true, "device"}, {"progress: over the cap", true, "big"},
+      {"preferences: pipe", false, "pipe"}, {"preferences: over the cap", false, "big"},
+  };
+  const std::string tip = "Some saves cannot be read: kept as they are, defaults used for now.";
+  // A new process, which reads the player record before the progress, as the entry does.
+  auto newStart = [this] {
+    plat::Files::ReleaseAll();
+    Fresh();
+    UserInfoSudoku().Init();
+    SudokuWrap::Init();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(DataFile("Data"));
+    fs::remove_all(DataFile("prefs.json"));
+    fs::create_directories(DataFile("Data/Sudoku"));
+    const std::string rel = c.chapter ? "Data/Sudoku/cp_2.txt" : "prefs.json";
+    const std::string good = c.chapter ? progress : prefs;
+    const size_t cap = c.chapter ? plat::Files::kMaxSaveBytes : plat::Files::kMaxPrefsBytes;
+    const std::string big = good + std::string(cap, ' ');
+    const fs::path path = DataFile(rel);
+    fs::create_directories(path.parent_path());
+    const std::string kind = c.kind;
+    if (kind == "folder") fs::create_directories(path / "inside");
+    if (kind == "pipe") ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    if (kind == "device") fs::create_symlink("/dev/zero", path);
+    if (kind == "big") Write(rel, big);
+    auto stillThere = [&] {
+      if (kind == "folder") return fs::exists(path / "inside");
+      if (kind == "pipe") return fs::symlink_status(path).type() == fs::file_type::fifo;
+      if (kind == "device") return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero";
+      return plat::Files::Read(path.string(), big.size()).text == big;
+    };
+
+    newStart();
+    EXPECT_EQ(TakeTips(), std::vector<std::string>{tip});
+    EXPECT_TRUE(Kept().empty()) << "not damaged, so not moved aside";
+    EXPECT_EQ(Cp(2)->userData->unlockIndex, 1) << "defaults";
+    UserInfoSudoku skin;
+    skin.Init();
+    EXPECT_EQ(skin.skin, SkinSetting::Blue);
+    // Play goes on; nothing replaces what could not be read.
+    {
+      SudokuPlayDriver d(SudokuPlayDriver::MakeCpGame(2, 1));
+      d.Seconds(5);
+      EXPECT_EQ(d.Save(), !c.chapter) << "the refused save is reported";
+    }
+    skin.skin = SkinSetting::Colors;
+    skin.Save();
+    EXPECT_TRUE(stillThere());
+    Restart();  // the same process again
+    EXPECT_TRUE(TakeTips().empty()) << "told once";
+    EXPECT_TRUE(stillThere());
+
+    fs::remove_all(path);
+    Write(rel, good);
+    newStart();
+    EXPECT_TRUE(TakeTips().empty());
+    skin.Init();
+    EXPECT_EQ(Cp(2)->userData->unlockIndex, c.chapter ? 4 : 1);
+    // The file's skin, or the one saved in the session when the preferences were readable throughout.
+    EXPECT_EQ(skin.skin, c.chapter ? SkinSetting::Colors : SkinSetting::Yellow);
+  }
+}
+
+TEST_F(DamagedProgressTest, UnreadableEndlessAndDailySavesAreToldWhenTheirModeOpens) {
+  plat::Files::ReleaseAll();
+  Restart();
+  TakeTips();
+  fs::create_directories(DataFile("Data/Sudoku"));
+  for (const char* name : {"endless", "daily"})
+    ASSERT_EQ(::mkfifo(DataFile(std::string("Data/Sudoku/") + name + ".txt").c_str(), 0600), 0);
+  // Each is told as its mode opens, once.
+  SudokuEndlessData::inst().Load();
+  EXPECT_EQ(TakeTips().size(), 1u);
+  SudokuDailyInfo::inst().Load();
+  EXPECT_EQ(TakeTips().size(), 1u);
+  SudokuEndlessData::inst().ResetState();
+  SudokuEndlessData::inst().Load();
+  EXPECT_TRUE(TakeTips().empty());
+  ASSERT_TRUE(SudokuEndlessData::inst().sudoku);
+  EXPECT_EQ(SudokuEndlessData::inst().cp, 1) << "a new run";
+  EXPECT_FALSE(SudokuEndlessData::inst().Save());
+  EXPECT_FALSE(SudokuDailyInfo::inst().Save(false));
+  for (const char* name : {"endless", "daily"})
+    EXPECT_EQ(fs::symlink_status(DataFile(std::string("Data/Sudoku/") + name + ".txt")).type(), fs::file_type::fifo);
+  EXPECT_TRUE(Kept().empty());
+  plat::Files::ReleaseAll();
+}
+
+TEST_F(DamagedProgressTest, OddRecordsAreRepairedKeepingSolvedPuzzlesAndBestTimes) {
+  // Chapters 0 to 3 have puzzles 1 to 30, chapter 5 (the small boards) 1 to 60.
+  struct Case {
+    const char* name;
+    int chapter;
+    std::string text;
+    int unlockIndex;               // after the start
+    std::map<int, int> bestTimes;  // the puzzle records kept, by number
+  };
+  const Case cases[] = {
+      {"only an index", 5, R"({"index":5})", 1, {}},
+      {"unlock 0", 2, R"({"index":2,"unlockIndex":0})", 1, {}},
+      {"locked, with solved puzzles", 2,
+       R"({"index":2,"unlockIndex":-1,"sudokus":[{"index":3,"bestTime":40},{"index":7,"time":5}]})", 3,
+       {{3, 40}, {7, 0}}},
+      {"past the last puzzle", 2, R"({"index":2,"unlockIndex":999,"sudokus":[{"index":2,"bestTime":20}]})", 2,
+       {{2, 20}}},
+      {"below a solved puzzle", 2, R"({"index":2,"unlockIndex":2,"sudokus":[{"index":9,"bestTime":20}]})", 9,
+       {{9, 20}}},
+      {"puzzles that do not exist", 2,
+       R"({"index":2,"unlockIndex":4,"sudokus":[{"index":1,"bestTime":30},{"index":31,"bestTime":9},{"index":0}]})",
+       4, {{1, 30}}},
+      {"sound", 2, R"({"index":2,"unlockIndex":30,"sudokus":[{"index":30,"bestTime":70}]})", 30, {{30, 70}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(DataFile("Data"));
+    log.Clear();
+    const std::string rel = "Data/Sudoku/cp_" + std::to_string(c.chapter) + ".txt";
+    Write(rel, c.text);
+    Restart();
+    const SudokuCpUserData& u = *Cp(c.chapter)->userData;
+    EXPECT_EQ(u.unlockIndex, c.unlockIndex);
+    std::map<int, int> kept;
+    for (const auto& [n, r] : u.sudokus) kept[n] = r->bestTime;
+    EXPECT_EQ(kept, c.bestTimes);
+    EXPECT_TRUE(Puzzle(c.chapter, 1)->IsUnLock()) << "the chapter can be entered";
+    EXPECT_EQ(log.Has(plat::LogType::Warning, "progress repaired"), std::string(c.name) != "sound");
+    EXPECT_TRUE(TakeTips().empty()) << "nothing was lost, so nothing to tell";
+  }
+  // The next save of the chapter writes the repaired record, which then needs no repair.
+  Write("Data/Sudoku/cp_5.txt", R"({"index":5})");
+  Restart();
+  ASSERT_TRUE(SudokuCpUserDataStore::Save(*Cp(5)->userData));
+  log.Clear();
+  Restart();
+  EXPECT_EQ(Read("Data/Sudoku/cp_5.txt"), JsonData::parse(R"({"index":5,"unlockIndex":1})"));
+  EXPECT_FALSE(log.Has(plat::LogType::Warning, "progress repaired"));
 }
 
 TEST_F(DamagedProgressTest, KeptCopiesAreNeverReplaced) {

@@ -79,11 +79,12 @@ class MenusTest : public PlayFixture {
 };
 
 TEST_F(MenusTest, LevelListFollowsSavedProgress) {
-  // Chapter 1 locked; chapter 0 open to puzzle 3, which is solved in 80 s; puzzle 2 played 95 s unsolved.
-  Write("Data/Sudoku/cp_1.txt", R"({"index":1,"unlockIndex":-1})");
+  // Chapter 1 locked (in memory: a file cannot lock a chapter); chapter 0 open to puzzle 3, which is solved in
+  // 80 s; puzzle 2 played 95 s unsolved.
   Write("Data/Sudoku/cp_0.txt",
         R"({"index":0,"unlockIndex":3,"sudokus":[{"index":2,"time":95},{"index":3,"time":80,"bestTime":80}]})");
   Restart();
+  Cp(1)->userData->unlockIndex = -1;
   MainSceneWindow::inst()->Show();
   LvlWindow* lvl = LvlWindow::inst();
   lvl->Show();
@@ -137,8 +138,8 @@ TEST_F(MenusTest, LevelListFollowsSavedProgress) {
 }
 
 TEST_F(MenusTest, BackKeyAfterALockedChapterClosesTheList) {
-  Write("Data/Sudoku/cp_1.txt", R"({"index":1,"unlockIndex":-1})");
   Restart();
+  Cp(1)->userData->unlockIndex = -1;
   LvlWindow* lvl = LvlWindow::inst();
   lvl->Show();
   lvl->EntrySmallCpSelected(2);

@@ -35,7 +35,8 @@ TEST_F(ProgressTest, FirstRunWithoutFilesOpensEveryChapterAndDatesTheDailyCacheT
 }
 
 TEST_F(ProgressTest, ProgressFilesAttachToTheirChapters) {
-  // No "unlockIndex": the chapter is locked. Two records of puzzle 4: the later one wins.
+  // No "unlockIndex": read as locked, then opened up to the solved puzzle 3. Two records of puzzle 4: the later
+  // one wins.
   Write("Data/Sudoku/cp_2.txt",
         R"({"index":2,"sudokus":[{"index":3,"time":9,"bestTime":40,"life":1,"tools":0,"score":-100,"kowned":"0,1"},)"
         R"({"index":4,"time":50},{"index":4,"time":70}]})");
@@ -46,14 +47,15 @@ TEST_F(ProgressTest, ProgressFilesAttachToTheirChapters) {
   Restart();
 
   auto cp2 = Cp(2)->userData;
-  EXPECT_EQ(cp2->unlockIndex, -1);
+  EXPECT_EQ(cp2->unlockIndex, 3);
   ASSERT_EQ(cp2->sudokus.size(), 2u);
   EXPECT_EQ(cp2->sudokus.at(4)->time, 70);
   ASSERT_TRUE(Puzzle(2, 3)->userData);
   EXPECT_EQ(Puzzle(2, 3)->userData, cp2->sudokus.at(3)) << "the puzzle shares the chapter's record";
   EXPECT_EQ(Puzzle(2, 3)->userData->bestTime, 40);
   EXPECT_EQ(Puzzle(2, 3)->userData->kowned, (std::vector<int>{0, 1}));
-  EXPECT_FALSE(Puzzle(2, 1)->IsUnLock());
+  EXPECT_TRUE(Puzzle(2, 4)->IsUnLock());
+  EXPECT_FALSE(Puzzle(2, 5)->IsUnLock());
   EXPECT_EQ(Puzzle(2, 5)->userData, nullptr);
 
   EXPECT_EQ(Cp(1)->userData->index, 1);
@@ -149,9 +151,10 @@ TEST_F(ProgressTest, DamagedProgressFilesLoadAsDefaultsAndTheNextSaveRepairsThem
       {"empty file", "", 1, 0},
       {"array", "[1,2,3]", 1, 0},
       {"empty object", "{}", 1, 0},
-      {"wrong types", R"({"index":"two","unlockIndex":[4],"sudokus":"none"})", 0, 0},
+      {"wrong types", R"({"index":"two","unlockIndex":[4],"sudokus":"none"})", 1, 0},
       {"bad records", R"({"index":2,"unlockIndex":4,"sudokus":[1,"x",null,[],{"index":2,"kowned":{"a":1}}]})", 4, 1},
-      {"huge numbers", R"({"index":2,"unlockIndex":1e300,"sudokus":[{"index":99999999999999,"time":1e99}]})", 0, 1},
+      // The unlock mark and the puzzle number read as 0: the chapter opens, the record of no puzzle goes.
+      {"huge numbers", R"({"index":2,"unlockIndex":1e300,"sudokus":[{"index":99999999999999,"time":1e99}]})", 1, 0},
       {"80-digit content", R"({"index":2,"unlockIndex":2,"content":")" + std::string(80, '1') + R"("})", 2, 0},
   };
   for (const Case& c : cases) {

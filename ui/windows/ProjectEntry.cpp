@@ -64,6 +64,8 @@ void ProjectEntry::OnApplicationPause(bool paused) {
 }
 
 void ProjectEntry::Save() {
+  // Everything saved on a pause lands in one preference write.
+  plat::PlayerPrefs::Batch together;
   MoneyManager::inst().Save();
   DoSave();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Damaged chapter progress across three starts of the game on one data folder. First start (Chinese, night
-# look, landscape window): Easy's file is garbage and a folder stands under 6x6's file name; both are moved
+# look, landscape window): Easy's file is garbage and 6x6's holds an array, not a record; both are moved
 # aside under dated ".damaged" names, one tip names both chapters, a stale temporary file of an unfinished
 # write is removed while a young one and a hidden file that is not the writer's stay. Second start: no tip,
 # the kept copies untouched. Third start (English, day, portrait): Medium's file is truncated; its tip names
@@ -27,8 +27,7 @@ fail() {
 pref_int() { printf '"%s":{"t":"i","v":%s}' "$1" "$2"; }
 
 printf '{"index":0,"unlockIndex":3,"sudo' >"$dir/cp_0.txt"
-mkdir -p "$dir/cp_4.txt"
-echo '{"index":4,"unlockIndex":2}' >"$dir/cp_4.txt/note.txt"
+echo '[{"index":4,"unlockIndex":2}]' >"$dir/cp_4.txt"
 echo '{"index":1,"unlockIndex":5}' >"$dir/.cp_1.txt.Ab12Cd"
 touch -d '2 hours ago' "$dir/.cp_1.txt.Ab12Cd"
 echo x >"$dir/.endless.txt.Qw3rTy"
@@ -50,7 +49,7 @@ run "$work/first.script" --size 1280x720
 
 day=$(date +%F)
 [ "$(cat "$dir/cp_0.txt.damaged-$day")" = '{"index":0,"unlockIndex":3,"sudo' ] || fail "Easy's damaged file was not kept"
-[ -f "$dir/cp_4.txt.damaged-$day/note.txt" ] || fail "the folder under 6x6's name was not kept"
+[ "$(cat "$dir/cp_4.txt.damaged-$day")" = '[{"index":4,"unlockIndex":2}]' ] || fail "6x6's damaged file was not kept"
 [ ! -e "$dir/cp_0.txt" ] && [ ! -e "$dir/cp_4.txt" ] || fail "a damaged file is still under its name"
 [ ! -e "$dir/.cp_1.txt.Ab12Cd" ] || fail "the stale temporary file was not removed"
 [ -e "$dir/.endless.txt.Qw3rTy" ] || fail "a young temporary file was removed"
@@ -64,7 +63,7 @@ shot 02_no_tip_again
 quit
 SCRIPT
 run "$work/second.script"
-for f in "cp_0.txt.damaged-$day" "cp_4.txt.damaged-$day/note.txt"; do
+for f in "cp_0.txt.damaged-$day" "cp_4.txt.damaged-$day"; do
   cmp -s "$dir/$f" "$work/after_first/$f" || fail "$f changed"
 done
 
@@ -79,7 +78,7 @@ quit
 SCRIPT
 run "$work/third.script"
 [ -f "$dir/cp_1.txt.damaged-$day" ] || fail "Medium's damaged file was not kept"
-for f in "cp_0.txt.damaged-$day" "cp_4.txt.damaged-$day/note.txt"; do
+for f in "cp_0.txt.damaged-$day" "cp_4.txt.damaged-$day"; do
   cmp -s "$dir/$f" "$work/after_first/$f" || fail "$f changed"
 done
 echo "damaged progress is kept aside, told once per damage, and never written over"
