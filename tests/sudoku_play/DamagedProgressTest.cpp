@@ -138,7 +138,9 @@ TEST_F(DamagedProgressTest, UnreadableSavesAreLeftAsTheyAreToldOnceAndUsedWhenRe
     fs::create_directories(path.parent_path());
     const std::string kind = c.kind;
     if (kind == "folder") fs::create_directories(path / "inside");
-    if (kind == "pipe") ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    if (kind == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
     if (kind == "device") fs::create_symlink("/dev/zero", path);
     if (kind == "big") Write(rel, big);
     auto stillThere = [&] {

@@ -58,7 +58,9 @@ TEST_F(FirstStartKillTest, NoKillKeepsTheFlagWithoutTheCoin) {
   // The coin itself, as the child's last bonus stored it.
   plat::PlayerPrefs::Reload();
   MoneyManager::inst().Init();
-  if (plat::PlayerPrefs::GetInt(flag, 0) == 1) EXPECT_EQ(MoneyManager::inst().GetMoney(), 1);
+  if (plat::PlayerPrefs::GetInt(flag, 0) == 1) {
+    EXPECT_EQ(MoneyManager::inst().GetMoney(), 1);
+  }
 }
 
 }  // namespace
