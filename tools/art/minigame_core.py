@@ -238,7 +238,8 @@ def continue_panel():
         node("bar", rect((0.5, 0.5), (0, 80), (700, 70)),
              [{"type": "Image", "color": GOLD, "shape": "RoundedRect", "cornerRadius": 35, "imageType": "Filled",
                "fillMethod": "Horizontal", "raycastTarget": False}, {"type": "CutDownBar"}], [
-                 label("9", 56, TEXT, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
+                 # "time" keeps one colour by day and night (the kit toggles that name), so one that reads on both.
+                 label("9", 56, ORANGE, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
         click_btn("btnRevive", rect((0.5, 0.5), (0, -160), (640, 150)), GREEN, "", "观看视频", 54,
                   children=[node("play", rect((0, 0.5), (70, 0), (80, 80)), img("#FFFFFF40", "Circle"),
                                  [label("▶", 40, "#FFFFFF", bold=True)])]),
@@ -299,13 +300,16 @@ def play_area_root(name, game_ui1, game_ui2=None, children=()):
     return node(name, full(), [wrap], list(children))
 
 
-FIT = {"type": "PanelFit"}
+def fit(height, pivot_y):
+    """Whole in short and wide windows: below `height` the panel scales down as one piece about the top centre
+    (pivot_y 1) or the centre (0.5)."""
+    return {"type": "PanelFit", "designSize": [1080, height], "pivot": [0.5, pivot_y]}
 
 
 def main():
-    for doc in [catalogue(), single_panel(), double_panel(), over_panel(), continue_panel()]:
-        # Whole in short and wide windows: the panel scales down as one piece.
-        doc["components"].append(FIT)
+    for doc, f in [(catalogue(), fit(1540, 1)), (single_panel(), fit(1920, 1)), (double_panel(), fit(1920, 0.5)),
+                   (over_panel(), fit(1580, 0.5)), (continue_panel(), fit(1160, 0.5))]:
+        doc["components"].append(f)
         write(doc["name"], doc)
     print("wrote the mini-game panel templates")
 
