@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Writes the weight game's screen templates into resources/: gameWeight (one play area), gameWeight2 (two
+head to head, player 2's turned half a turn) and weighteditor (the puzzle editor with a preview).
+
+    python3 tools/art/minigame_weight.py
+
+A balance is drawn from flat shapes: a base and pillar, a beam that turns about its middle, and two pans that
+hang from the beam's ends and stay upright (LockRotation). The item pictures come from minigame_weight_items.py.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menu_templates import (BG, BLUE, CARD, GOLD, GREEN, LINE, ORANGE, RED, SUB, TEXT, button, full, img,  # noqa
+                            label, node, rect, write)
+
+ITEMS = ["sprites/weight/item%d" % i for i in range(10)]
+WOOD, WOOD_DARK, STRING = "#B08968", "#7F5539", "#9C6644"
+PROMPT = "哪个最重？"
+
+# Balance geometry at scale 1 (pixels, y up): the beam turns about (0, BEAM_Y); the pans hang PAN_DROP below
+# its ends, PAN_X from the middle; the pictures stand on the plates.
+BEAM_Y, PAN_X, PAN_DROP, ICON = 150, 350, 255, 120
+
+
+def shape(name, r, color, kind="RoundedRect", radius=12):
+    c = {"type": "Image", "color": color, "shape": kind, "raycastTarget": False}
+    if kind == "RoundedRect":
+        c["cornerRadius"] = radius
+    return node(name, r, [c])
+
+
+def picture(name, pos):
+    return node(name, rect((0.5, 0), pos, (ICON, ICON), (0.5, 0)),
+                [{"type": "Image", "color": "#FFFFFF", "sprite": ITEMS[0], "preserveAspect": True,
+                  "raycastTarget": False}])
+
+
+def stacks(base):
+    """thing0..thing2: one, two and three pictures standing on the plate (three as a small pyramid)."""
+    gap = ICON / 2 + 4
+    layouts = [[(0, 0)], [(-gap, 0), (gap, 0)], [(-gap, 0), (gap, 0), (0, ICON - 8)]]
+    out = []
+    for k, places in enumerate(layouts):
+        names = ["icon", "icon2", "icon3"][:len(places)]
+        refs = {n: base + "thing%d/%s" % (k, n) for n in names}
+        out.append(node("thing%d" % k, rect((0.5, 0.5), (0, -PAN_DROP + 11), (0, 0)),
+                        [dict({"type": "BalanceThing"}, **refs)],
+                        [picture(n, p) for n, p in zip(names, places)], active=False))
+    return out
+
+
+def pan(name, x, base):
+    string_len = ((130 ** 2) + (PAN_DROP ** 2)) ** 0.5
+    tilt = 27.0
+    return node(name, rect((0.5, 0.5), (x, 0), (0, 0)), [{"type": "LockRotation", "rotation": [0, 0, 0]}], [
+        node("s1", dict(rect((0.5, 0.5), (-64, -PAN_DROP / 2), (6, string_len)), rotation=-tilt),
+             [{"type": "Image", "color": STRING, "raycastTarget": False}]),
+        node("s2", dict(rect((0.5, 0.5), (64, -PAN_DROP / 2), (6, string_len)), rotation=tilt),
+             [{"type": "Image", "color": STRING, "raycastTarget": False}]),
+        shape("plate", rect((0.5, 0.5), (0, -PAN_DROP), (300, 22)), WOOD_DARK, radius=11),
+        node("things", rect((0.5, 0.5), (0, 0), (0, 0)), [], stacks(base + name + "/things/")),
+    ])
+
+
+def balance(name, base, active=False):
+    """One scale: BalanceWrap on the root, the beam with BalanceComponent and its tween, the two pans."""
+    beam = base + "beam/"
+    wrap = {"type": "BalanceWrap", "balance": base + "beam",
+            "thing1s": [beam + "pan1/things/thing%d" % k for k in range(3)],
+            "thing2s": [beam + "pan2/things/thing%d" % k for k in range(3)]}
+    return node(name, rect((0.5, 0.5), (0, 0), (1000, 480)), [wrap], [
+        shape("base", rect((0.5, 0.5), (0, -250), (340, 40)), WOOD_DARK, radius=20),
+        shape("pillar", rect((0.5, 0.5), (0, (BEAM_Y - 230) / 2), (30, BEAM_Y + 230)), WOOD, radius=8),
+        node("beam", rect((0.5, 0.5), (0, BEAM_Y), (2 * PAN_X + 40, 24)), [
+            {"type": "Image", "color": WOOD, "shape": "RoundedRect", "cornerRadius": 12, "raycastTarget": False},
+            {"type": "OrvTweenRot", "duration": 0.6, "easeType": "BackOut"},
+            {"type": "BalanceComponent", "ganTw": base + "beam", "tuo1Par": beam + "pan1",
+             "tuo2Par": beam + "pan2", "zRot": 12}], [
+            pan("pan1", -PAN_X, beam), pan("pan2", PAN_X, beam),
+            shape("knob", rect((0.5, 0.5), (0, 0), (54, 54)), GOLD, "Circle"),
+        ]),
+    ], active)
+
+
+def answer_item(color, size, path):
+    """One picture button with its right and wrong marks, the countdown bar and the pause seconds; references
+    are child paths from the template root (path is the item's)."""
+    ok = {"type": "Image", "color": "#4FB86A", "shape": "RoundedRect", "cornerRadius": 40, "outlineWidth": 12,
+          "raycastTarget": False}
+    bad = dict(ok, color="#E0483C")
+    pic = int(size * 0.7)
+    return node("item", rect(size=(size, size)), img(color, radius=40, ray=True) + [
+        {"type": "OrvClickComponent", "cd": 150},
+        {"type": "AskBtnIcon", "icon": path + "/pic", "errTime": path + "/err", "right": path + "/right",
+         "wrong": path + "/wrong", "btn": path, "cdGo": path + "/cd", "cdBar": path + "/cd/bar"},
+        {"type": "AskBtnItem", "btn": path},
+    ], [
+        node("plate", rect((0.5, 0.5), (0, 0), (size - 24, size - 24)), img("#FFFFFF", radius=30)),
+        node("pic", rect((0.5, 0.5), (0, 4), (pic, pic)),
+             [{"type": "Image", "color": "#FFFFFF", "sprite": ITEMS[0], "preserveAspect": True,
+               "raycastTarget": False}]),
+        label("", 40, TEXT, bold=True, r=rect((0.5, 0), (0, 8), (size, 50), (0.5, 0)), name="err"),
+        node("right", full(), [ok], [label("√", 56, "#4FB86A", bold=True,
+                                           r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
+        node("wrong", full(), [bad], [label("×", 64, "#E0483C", bold=True,
+                                            r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
+        node("cd", rect((0.5, 0), (0, 14), (0, 12), (0.5, 0), amin=(0, 0), amax=(1, 0)) | {"size": [-40, 12]},
+             [{"type": "Image", "color": "#FFFFFF55", "shape": "RoundedRect", "cornerRadius": 6,
+               "raycastTarget": False}], [
+            node("bar", full(), [{"type": "Image", "color": "#FFFFFF", "shape": "RoundedRect", "cornerRadius": 6,
+                                  "imageType": "Filled", "fillMethod": "Horizontal", "raycastTarget": False}])],
+             active=False),
+    ])
+
+
+def answer_list(path, color, size, height):
+    return node("answers", rect((0.5, 0), (0, 30), (1010, height), (0.5, 0)), [
+        {"type": "ListView", "grid": path + "/Viewport", "itemSources": path + "/Viewport/item",
+         "itemParent": path + "/Viewport"},
+    ], [node("Viewport", full(), [
+        {"type": "GridLayoutGroup", "cellSize": [size, size], "spacing": [24, 24],
+         "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(color, size, path + "/Viewport/item")])])
+
+
+def weight_area(name, base, player, color, layout):
+    """A weight play area under node `name`: the prompt, the balances on a card, the picture buttons."""
+    top, answers_h, btn = layout["top"], layout["answers"], layout["button"]
+    ui = {"type": "WeightGameUI", "playerId": player, "isPianoSe": True,
+          "listAskBtn": base + "answers", "askBtnSrc": base + "answers/Viewport/item",
+          "balancePar": base + "card/balances", "balanceSrc": base + "card/balances/balance",
+          "posOne": layout["one"], "posTwo": layout["two"], "posThree": layout["three"],
+          "scales": layout["scales"], "icons": ITEMS}
+    bottom = answers_h + 50
+    card = node("card", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                         "pos": [0, (bottom - top) / 2], "size": [-40, -(bottom + top)]},
+                img(CARD, radius=48), [
+        node("balances", rect((0.5, 0.5), (0, 0), (0, 0)), [], [balance("balance", base + "card/balances/balance/")])])
+    return node(name, full(), [ui], [
+        label("", layout["font"], SUB, PROMPT, True, r=rect((0.5, 1), (0, -14), (1000, top - 20), (0.5, 1)),
+              name="hint"),
+        card, answer_list(base + "answers", color, btn, btn + 20)])
+
+
+# Places are offsets from the card's centre; the scales' own centre sits a little below their middle.
+ONE = {"top": 120, "answers": 260, "button": 230, "font": 56,
+       "one": [0, 20, 0], "two": [[0, 300, 0], [0, -240, 0]], "three": [[0, 380, 0], [0, 20, 0], [0, -340, 0]],
+       "scales": [1.0, 0.95, 0.68]}
+TWO = {"top": 70, "answers": 200, "button": 180, "font": 40,
+       "one": [0, 10, 0], "two": [[-262, 10, 0], [262, 10, 0]], "three": [[-262, 135, 0], [262, 135, 0], [0, -125, 0]],
+       "scales": [0.9, 0.5, 0.5]}
+
+
+def head_to_head(name, make):
+    band = 90
+    lower = {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, -band / 2],
+             "size": [0, -band]}
+    upper = dict(lower, anchorMin=[0, 0.5], anchorMax=[1, 1], pos=[0, band / 2], rotation=180)
+    p1 = make("player1", "player1/", 1, RED)
+    p2 = make("player2", "player2/", 2, BLUE)
+    p1["rect"], p2["rect"] = lower, upper
+    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "player1", "gameUI2": "player2"}], [p1, p2])
+
+
+def single(name, area):
+    area["rect"] = full()
+    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "play"}], [area])
+
+
+def main():
+    write("gameWeight", single("gameWeight", weight_area("play", "play/", 0, ORANGE, ONE)))
+    write("gameWeight2", head_to_head("gameWeight2", lambda n, b, p, c: weight_area(n, b, p, c, TWO)))
+    print("wrote gameWeight, gameWeight2")
+
+
+if __name__ == "__main__":
+    main()
