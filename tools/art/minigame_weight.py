@@ -7,6 +7,7 @@ head to head, player 2's turned half a turn) and weighteditor (the puzzle editor
 A balance is drawn from flat shapes: a base and pillar, a beam that turns about its middle, and two pans that
 hang from the beam's ends and stay upright (LockRotation). The item pictures come from minigame_weight_items.py.
 """
+import math
 import os
 import sys
 
@@ -51,12 +52,13 @@ def stacks(base):
 
 
 def pan(name, x, base):
-    string_len = ((130 ** 2) + (PAN_DROP ** 2)) ** 0.5
-    tilt = 27.0
+    spread = 145  # the strings meet the plate near its ends, clear of the pictures
+    string_len = round(math.hypot(spread, PAN_DROP), 1)
+    tilt = round(math.degrees(math.atan2(spread, PAN_DROP)), 2)
     return node(name, rect((0.5, 0.5), (x, 0), (0, 0)), [{"type": "LockRotation", "rotation": [0, 0, 0]}], [
-        node("s1", dict(rect((0.5, 0.5), (-64, -PAN_DROP / 2), (6, string_len)), rotation=-tilt),
+        node("s1", dict(rect((0.5, 0.5), (-spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=-tilt),
              [{"type": "Image", "color": STRING, "raycastTarget": False}]),
-        node("s2", dict(rect((0.5, 0.5), (64, -PAN_DROP / 2), (6, string_len)), rotation=tilt),
+        node("s2", dict(rect((0.5, 0.5), (spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=tilt),
              [{"type": "Image", "color": STRING, "raycastTarget": False}]),
         shape("plate", rect((0.5, 0.5), (0, -PAN_DROP), (300, 22)), WOOD_DARK, radius=11),
         node("things", rect((0.5, 0.5), (0, 0), (0, 0)), [], stacks(base + name + "/things/")),
@@ -167,10 +169,128 @@ def single(name, area):
     return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "play"}], [area])
 
 
+# ---------------------------------------------------------------- the puzzle editor
+def click(name, r, color, caption="", key=None, size=48, txtcolor="#FFFFFF", kind="RoundedRect", active=True,
+          children=()):
+    kids = [label(caption, size, txtcolor, key, True)] if caption or key else []
+    return node(name, r, img(color, kind, 30, True) + [{"type": "OrvClickComponent", "cd": 150}],
+                kids + list(children), active)
+
+
+def input_field(name, path, r, limit=12):
+    return node(name, r, img("#FFFFFF", radius=20, ray=True, outlineWidth=0) + [
+        {"type": "InputField", "textComponent": path + "/text", "characterLimit": limit}], [
+        node("frame", full(), [{"type": "Image", "color": LINE, "shape": "RoundedRect", "cornerRadius": 20,
+                                "outlineWidth": 4, "raycastTarget": False}]),
+        label("", 48, TEXT, bold=True, name="text")])
+
+
+def tab_bar(path, r, element_w, element_h, titles=()):
+    """An OrvTab with its element template: a card whose highlight shows while its toggle is on."""
+    el = path + "/element"
+    element = node("element", rect(size=(element_w, element_h)), img("#EDE7DA", radius=24, ray=True) + [
+        {"type": "Toggle", "graphic": el + "/on", "targetGraphic": el},
+        {"type": "OrvTabElement", "toggle": el, "txt": el + "/txt", "bg": el}], [
+        node("on", full(), [{"type": "Image", "color": ORANGE, "shape": "RoundedRect", "cornerRadius": 24,
+                             "raycastTarget": False}]),
+        label("", 44, TEXT, bold=True, name="txt")], active=False)
+    comp = {"type": "OrvTab", "elementSrc": el, "elementWidth": element_w, "elementHeight": element_h,
+            "space": 12, "dir": "Horizontal"}
+    if titles:
+        comp["titles"] = list(titles)
+    return node(path.split("/")[-1], r, [comp, {"type": "ToggleGroup"}], [element])
+
+
+def puzzle_item(path):
+    return node("item", rect(size=(1000, 112)), img(CARD, radius=28) + [
+        {"type": "WeightEditorLvlItem", "txt": path + "/btnOpen/txt", "btnOpen": path + "/btnOpen",
+         "btnDel": path + "/btnDel", "btnAdd": path + "/btnAdd"}], [
+        node("btnOpen", rect((0, 0.5), (10, 0), (860, 100), (0, 0.5)),
+             [{"type": "Image", "color": "#00000000", "raycastTarget": True},
+              {"type": "OrvClickComponent", "cd": 150}],
+             [label("", 44, TEXT, r=rect((0, 0.5), (24, 0), (830, 100), (0, 0.5)), align="MiddleLeft",
+                    name="txt")]),
+        click("btnDel", rect((1, 0.5), (-70, 0), (90, 90)), RED, "×", size=56, kind="Circle"),
+        click("btnAdd", rect((0.5, 0.5), (0, 0), (1000, 112)), GREEN, "+", size=64, active=False),
+    ])
+
+
+def balance_item(path):
+    return node("item", rect(size=(1000, 124)), img(CARD, radius=28) + [
+        {"type": "WeightEditorBCItem", "left": path + "/left", "right": path + "/right", "tab": path + "/tab",
+         "btnDel": path + "/btnDel", "btnAdd": path + "/btnAdd"}], [
+        input_field("left", path + "/left", rect((0, 0.5), (20, 0), (260, 96), (0, 0.5))),
+        tab_bar(path + "/tab", rect((0.5, 0.5), (-40, 0), (276, 96)), 84, 96),
+        input_field("right", path + "/right", rect((1, 0.5), (-120, 0), (260, 96), (1, 0.5))),
+        click("btnDel", rect((1, 0.5), (-58, 0), (84, 84)), RED, "×", size=52, kind="Circle"),
+        click("btnAdd", rect((0.5, 0.5), (0, 0), (1000, 124)), GREEN, "+", size=64, active=False),
+    ])
+
+
+def scroll_list(name, path, r, item, spacing=18):
+    return node(name, r, [{"type": "ListView", "grid": path + "/viewport/content",
+                           "itemSources": path + "/viewport/content/item",
+                           "itemParent": path + "/viewport/content"}], [
+        node("scroll", full(), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
+                                {"type": "ScrollRect", "content": path + "/viewport/content",
+                                 "viewport": path + "/viewport", "horizontal": False}]),
+        node("viewport", full(), [{"type": "RectMask2D"}], [
+            node("content", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 0)),
+                 [{"type": "VerticalLayoutGroup", "spacing": spacing, "childAlignment": "UpperCenter",
+                   "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                   "childForceExpandHeight": False, "padding": [0, 0, 10, 40]},
+                  {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [item])])])
+
+
+def editor():
+    base = "lvlContent/preview/game/"
+    preview_ui = {"type": "WeightGameUI", "balancePar": base + "balances", "balanceSrc": base + "balances/balance",
+                  "posOne": [0, 0, 0], "posTwo": [[0, 150, 0], [0, -150, 0]],
+                  "posThree": [[-250, 150, 0], [250, 150, 0], [0, -150, 0]], "scales": [1.0, 0.6, 0.5],
+                  "icons": ITEMS}
+    below_top = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, -200],
+                 "size": [0, -320]}
+    lvls = node("lvls", below_top, [], [
+        tab_bar("lvls/tab", rect((0, 1), (40, -10), (860, 100), (0, 1)), 110, 100),
+        click("btnAddTab", rect((1, 1), (-40, -12), (96, 96)), GREEN, "+", size=60, kind="Circle"),
+        scroll_list("list", "lvls/list", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                          "pos": [0, -140], "size": [0, -140]}, puzzle_item("lvls/list/viewport/content/item")),
+    ])
+    content = node("lvlContent", below_top, [], [
+        node("preview", rect((0.5, 1), (0, -10), (1000, 640), (0.5, 1)), img(CARD, radius=48), [
+            node("game", full(), [preview_ui], [
+                node("balances", rect((0.5, 0.5), (0, 0), (0, 0)), [], [balance("balance", base + "balances/balance/")])])]),
+        node("answer", rect((0.5, 1), (0, -670), (1000, 110), (0.5, 1)), [], [
+            label("", 44, SUB, "答案", True, rect((0, 0.5), (0, 0), (170, 100), (0, 0.5)), align="MiddleLeft"),
+            input_field("ans", "lvlContent/answer/ans", rect((0, 0.5), (180, 0), (180, 100), (0, 0.5)), 3),
+            node("icon", rect((0, 0.5), (380, 0), (100, 100), (0, 0.5)),
+                 [{"type": "Image", "color": "#FFFFFF", "sprite": ITEMS[0], "preserveAspect": True,
+                   "raycastTarget": False}]),
+        ]),
+        node("btns", rect((1, 1), (0, -670), (480, 110), (1, 1)), [], [
+            click("btnSet", rect((0, 0.5), (30, 0), (280, 100), (0, 0.5)), BLUE, key="应用"),
+            click("btnLvl", rect((1, 0.5), (-60, 0), (100, 100)), CARD, "≡", size=60, txtcolor=TEXT, kind="Circle"),
+        ]),
+        scroll_list("balances", "lvlContent/balances", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                     "pos": [0, -800], "size": [0, -800]},
+                    balance_item("lvlContent/balances/viewport/content/item")),
+    ], active=False)
+    top = node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
+        click("btnReturn", rect((0, 1), (100, -100), (120, 120)), CARD, "‹", size=90, txtcolor=TEXT, kind="Circle"),
+        label("", 56, TEXT, "重量比较", True, rect((0.5, 0.5), (-70, -10), (480, 120)), name="title",
+              resizeTextForBestFit=True, resizeTextMinSize=30, resizeTextMaxSize=56),
+        click("btnSave", rect((1, 1), (-140, -100), (220, 110)), GREEN, key="保存"),
+    ])
+    status = label("", 40, SUB, r=rect((0.5, 0), (0, 20), (1000, 100), (0.5, 0)), name="status")
+    return node("weighteditor", full(), [{"type": "WeightEditorMgr"}],
+                [node("bg", full(), img(BG, "Rectangle", ray=True)), top, lvls, content, status])
+
+
 def main():
     write("gameWeight", single("gameWeight", weight_area("play", "play/", 0, ORANGE, ONE)))
     write("gameWeight2", head_to_head("gameWeight2", lambda n, b, p, c: weight_area(n, b, p, c, TWO)))
-    print("wrote gameWeight, gameWeight2")
+    write("weighteditor", editor())
+    print("wrote gameWeight, gameWeight2, weighteditor")
 
 
 if __name__ == "__main__":
