@@ -6,6 +6,7 @@
 #include "minigames/core/CalGameExt.h"
 #include "minigames/core/CalGameWrap.h"
 #include "minigames/core/CalOtherGameOverPanel.h"
+#include "minigames/core/ClockView.h"
 #include "minigames/core/ContinuePanel.h"
 #include "platform/Log.h"
 #include "sudoku/play/StopPanel.h"
@@ -31,6 +32,7 @@ std::function<bool()>& OtherGamePanel::VideoReady() {
 
 void OtherGamePanel::DoInit() {
   OtherGamePanelAutoProduce::DoInit();
+  clock_view::Bind(cutdown.get());
   plat::Ref<OtherGamePanel> self(this);
   if (OrvClickComponent* c = btnClose.get())
     c->OnClick = [self](plat::GameObject*) {
@@ -68,6 +70,9 @@ void OtherGamePanel::DoShow() {
     g->SetData(this, gameType, modeType, hardType);
     g->Replay();
   }
+  // The score's card goes with the score (hidden in the timer mode).
+  if (plat::GameObject* box = gameObject()->FindChild("timeScore/scoreBox"))
+    box->SetActive(score && score->gameObject()->activeSelf());
   plat::Ref<OtherGamePanel> self(this);
   StopPanel::DoShowEvent = [self] {
     if (self && self->gameUI) self->gameUI->Stop();
