@@ -51,11 +51,11 @@ def stacks(base):
     return out
 
 
-def pan(name, x, base):
+def pan(name, x, base, turn):
     spread = 145  # the strings meet the plate near its ends, clear of the pictures
     string_len = round(math.hypot(spread, PAN_DROP), 1)
     tilt = round(math.degrees(math.atan2(spread, PAN_DROP)), 2)
-    return node(name, rect((0.5, 0.5), (x, 0), (0, 0)), [{"type": "LockRotation", "rotation": [0, 0, 0]}], [
+    return node(name, rect((0.5, 0.5), (x, 0), (0, 0)), [{"type": "LockRotation", "rotation": [0, 0, turn]}], [
         node("s1", dict(rect((0.5, 0.5), (-spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=-tilt),
              [{"type": "Image", "color": STRING, "raycastTarget": False}]),
         node("s2", dict(rect((0.5, 0.5), (spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=tilt),
@@ -65,8 +65,9 @@ def pan(name, x, base):
     ])
 
 
-def balance(name, base, active=False):
-    """One scale: BalanceWrap on the root, the beam with BalanceComponent and its tween, the two pans."""
+def balance(name, base, active=False, turn=0):
+    """One scale: BalanceWrap on the root, the beam with BalanceComponent and its tween, the two pans (kept at
+    world rotation `turn`: 180 on the play area that is turned to face the other player)."""
     beam = base + "beam/"
     wrap = {"type": "BalanceWrap", "balance": base + "beam",
             "thing1s": [beam + "pan1/things/thing%d" % k for k in range(3)],
@@ -79,7 +80,7 @@ def balance(name, base, active=False):
             {"type": "OrvTweenRot", "duration": 0.6, "easeType": "BackOut"},
             {"type": "BalanceComponent", "ganTw": base + "beam", "tuo1Par": beam + "pan1",
              "tuo2Par": beam + "pan2", "zRot": 12}], [
-            pan("pan1", -PAN_X, beam), pan("pan2", PAN_X, beam),
+            pan("pan1", -PAN_X, beam, turn), pan("pan2", PAN_X, beam, turn),
             shape("knob", rect((0.5, 0.5), (0, 0), (54, 54)), GOLD, "Circle"),
         ]),
     ], active)
@@ -125,7 +126,7 @@ def answer_list(path, color, size, height):
          "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(color, size, path + "/Viewport/item")])])
 
 
-def weight_area(name, base, player, color, layout):
+def weight_area(name, base, player, color, layout, turn=0):
     """A weight play area under node `name`: the prompt, the balances on a card, the picture buttons."""
     top, answers_h, btn = layout["top"], layout["answers"], layout["button"]
     ui = {"type": "WeightGameUI", "playerId": player, "isPianoSe": True,
@@ -137,7 +138,7 @@ def weight_area(name, base, player, color, layout):
     card = node("card", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                          "pos": [0, (bottom - top) / 2], "size": [-40, -(bottom + top)]},
                 img(CARD, radius=48), [
-        node("balances", rect((0.5, 0.5), (0, 0), (0, 0)), [], [balance("balance", base + "card/balances/balance/")])])
+        node("balances", rect((0.5, 0.5), (0, 0), (0, 0)), [], [balance("balance", base + "card/balances/balance/", turn=turn)])])
     return node(name, full(), [ui], [
         label("", layout["font"], SUB, PROMPT, True, r=rect((0.5, 1), (0, -14), (1000, top - 20), (0.5, 1)),
               name="hint"),
@@ -150,11 +151,13 @@ ONE = {"top": 120, "answers": 260, "button": 230, "font": 56,
        "scales": [1.0, 0.95, 0.68]}
 TWO = {"top": 70, "answers": 200, "button": 180, "font": 40,
        "one": [0, 10, 0], "two": [[-262, 10, 0], [262, 10, 0]], "three": [[-262, 135, 0], [262, 135, 0], [0, -125, 0]],
-       "scales": [0.9, 0.5, 0.5]}
+       "scales": [0.8, 0.5, 0.5]}
 
 
 def head_to_head(name, make):
-    band = 90
+    """Player 1 on the lower half, player 2 on the upper half turned half a turn; the panel's middle band
+    (clocks, scores, pause) covers the centre 240 px, half of it on each side."""
+    band = 120
     lower = {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, -band / 2],
              "size": [0, -band]}
     upper = dict(lower, anchorMin=[0, 0.5], anchorMax=[1, 1], pos=[0, band / 2], rotation=180)
@@ -288,7 +291,7 @@ def editor():
 
 def main():
     write("gameWeight", single("gameWeight", weight_area("play", "play/", 0, ORANGE, ONE)))
-    write("gameWeight2", head_to_head("gameWeight2", lambda n, b, p, c: weight_area(n, b, p, c, TWO)))
+    write("gameWeight2", head_to_head("gameWeight2", lambda n, b, p, c: weight_area(n, b, p, c, TWO, 180 if p == 2 else 0)))
     write("weighteditor", editor())
     print("wrote gameWeight, gameWeight2, weighteditor")
 
