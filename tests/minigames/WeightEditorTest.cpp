@@ -89,6 +89,13 @@ TEST_F(WeightEditor, ListsAGroupsPuzzlesAndOpensOne) {
 TEST_F(WeightEditor, SetReadsTheInputsAndTheTabSetsTheStateAtOnce) {
   OpenFreshPuzzle();
   ed->AddBalance();
+  for (int i = 0; i < 5; ++i) Engine::inst().Step(1.0f / 60);
+  // A new balance is "left heavier" and its tab says so, also once the screen has run a few frames.
+  for (auto* bc : BalanceEntries())
+    if (bc->index >= 0) {
+      EXPECT_EQ(ed->curData()->list[static_cast<size_t>(bc->index)].weight, WeightType::Left);
+      EXPECT_EQ(bc->tab->CurSelected, 0);
+    }
   auto bcs = BalanceEntries();
   ASSERT_EQ(bcs.size(), 3u);
   bcs[0]->left->text("2+x+ 3");

@@ -117,8 +117,8 @@ def answer_item(color, size, path):
     ])
 
 
-def answer_list(path, color, size, height):
-    return node("answers", rect((0.5, 0), (0, 30), (1010, height), (0.5, 0)), [
+def answer_list(path, color, size, height, bottom):
+    return node("answers", rect((0.5, 0), (0, bottom), (1010, height), (0.5, 0)), [
         {"type": "ListView", "grid": path + "/Viewport", "itemSources": path + "/Viewport/item",
          "itemParent": path + "/Viewport"},
     ], [node("Viewport", full(), [
@@ -128,13 +128,13 @@ def answer_list(path, color, size, height):
 
 def weight_area(name, base, player, color, layout, turn=0):
     """A weight play area under node `name`: the prompt, the balances on a card, the picture buttons."""
-    top, answers_h, btn = layout["top"], layout["answers"], layout["button"]
+    top, answers_h, btn, banner = layout["top"], layout["answers"], layout["button"], layout["banner"]
     ui = {"type": "WeightGameUI", "playerId": player, "isPianoSe": True,
           "listAskBtn": base + "answers", "askBtnSrc": base + "answers/Viewport/item",
           "balancePar": base + "card/balances", "balanceSrc": base + "card/balances/balance",
           "posOne": layout["one"], "posTwo": layout["two"], "posThree": layout["three"],
           "scales": layout["scales"], "icons": ITEMS}
-    bottom = answers_h + 50
+    bottom = answers_h + 50 + banner
     card = node("card", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                          "pos": [0, (bottom - top) / 2], "size": [-40, -(bottom + top)]},
                 img(CARD, radius=48), [
@@ -142,14 +142,15 @@ def weight_area(name, base, player, color, layout, turn=0):
     return node(name, full(), [ui], [
         label("", layout["font"], SUB, PROMPT, True, r=rect((0.5, 1), (0, -14), (1000, top - 20), (0.5, 1)),
               name="hint"),
-        card, answer_list(base + "answers", color, btn, btn + 20)])
+        card, answer_list(base + "answers", color, btn, btn + 20, 30 + banner)])
 
 
-# Places are offsets from the card's centre; the scales' own centre sits a little below their middle.
-ONE = {"top": 120, "answers": 260, "button": 230, "font": 56,
-       "one": [0, 20, 0], "two": [[0, 300, 0], [0, -240, 0]], "three": [[0, 380, 0], [0, 20, 0], [0, -340, 0]],
-       "scales": [1.0, 0.95, 0.68]}
-TWO = {"top": 70, "answers": 200, "button": 180, "font": 40,
+# Places are offsets from the card's centre; the scales' own centre sits a little below their middle. A single
+# player's panel shows the banner ad along the bottom edge: the buttons stand above it.
+ONE = {"top": 120, "answers": 260, "button": 230, "font": 56, "banner": 170,
+       "one": [0, 20, 0], "two": [[0, 250, 0], [0, -235, 0]], "three": [[0, 330, 0], [0, 10, 0], [0, -310, 0]],
+       "scales": [1.0, 0.92, 0.64]}
+TWO = {"top": 70, "answers": 200, "button": 180, "font": 40, "banner": 0,
        "one": [0, 10, 0], "two": [[-262, 10, 0], [262, 10, 0]], "three": [[-262, 135, 0], [262, 135, 0], [0, -125, 0]],
        "scales": [0.8, 0.5, 0.5]}
 

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The weight game from the catalogue in every mode, answered by working out the heaviest item: the game logs
+# each question's balances as drawn with its buttons' items, puzzle-tool solves them, and the next run of the
+# same steps (fixed seed and frame time, so the same questions) presses the right or a wrong button's key.
+# Timer mode to its game-over panel and its best after a restart; endless lost, revived by the rewarded video,
+# lost again to its per-question limit; practice; two players to their result.
+set -euo pipefail
+game=$1
+tool=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${SHOTS_DIR:-$work/shots}
+data=${DATA_DIR:-$work/data}
+rm -rf "$data"
+mkdir -p "$shots"
+export PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_FILL=1 PUZZLE_ADS_AUTOCLOSE=0
+
+python3 - "$game" "$tool" "$work" "$shots" "$data" <<'PY'
+import os, re, shutil, subprocess, sys
+
+game, tool, work, shots, data = sys.argv[1:6]
+QUESTION = re.compile(r"重量比较题 (\d): (\S+) 选项: (\S+)")
+# Design-canvas points of the catalogue's lists (the same rows for games, modes and difficulties).
+ROW = {0: 345, 1: 569, 2: 793, 3: 1017}
+WEIGHT, TIMER, ENDLESS, PRACTICE, DOUBLE = 2, 0, 1, 2, 3
+
+
+def run(steps, start_from, name, keep=None):
+    """Runs the steps on a copy of the data folder start_from (or in keep itself); returns the questions."""
+    folder = keep or os.path.join(work, "probe")
+    if not keep:
+        shutil.rmtree(folder, ignore_errors=True)
+        if os.path.isdir(start_from):
+            shutil.copytree(start_from, folder)
+    script = os.path.join(work, name + ".script")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("\n".join(steps + ["quit"]) + "\n")
+    p = subprocess.run([game, "--headless", "--fixed-dt", "0.0166667", "--seed", "1", "--data", folder,
+                        "--script", script, "--shots", shots], capture_output=True, text=True)
+    if p.returncode != 0:
+        sys.exit(f"run {name} failed ({p.returncode}):\n" + "\n".join(p.stderr.splitlines()[-15:]))
+    return [(int(a), b, c.split(",")) for a, b, c in QUESTION.findall(p.stderr)]
+
+
+def heaviest(balances):
+    out = subprocess.run([tool, "weight", "solve", balances], capture_output=True, text=True, check=True).stdout
+    return out.strip()
+
+
+def key_for(player, index):
+    return ("7890" if player == 2 else "12345678")[index]
+
+
+def answer(steps, start_from, player, right=True):
+    """Appends the key of the current question's right (or a wrong) button for player to steps."""
+    qs = [q for q in run(steps + ["wait 0.2"], start_from, "probe") if q[0] == player]
+    if not qs:
+        sys.exit(f"no question shown for player {player}")
+    _, balances, items = qs[-1]
+    best = heaviest(balances)
+    if best not in items:
+        sys.exit(f"puzzle-tool says {best} for {balances}, which no button shows ({items})")
+    index = items.index(best) if right else next(i for i, x in enumerate(items) if x != best)
+    steps += [f"key {key_for(player, index)}", "wait 0.4"]
+    return balances, best
+
+
+def open_game(mode, hard=None):
+    steps = ["wait 0.8", "tap menus/btnMoreGame", "wait 0.6", f"tap 540,{ROW[WEIGHT]}", "wait 0.3",
+             f"tap 540,{ROW[mode]}", "wait 0.3"]
+    if hard is not None:
+        steps += [f"tap 540,{ROW[hard]}", "wait 1.0"]
+    return steps
+
+
+# Timer mode, the hardest difficulty (three balances): three right, one wrong, then the clock runs out.
+steps = open_game(TIMER, 3) + ["shot w01_timer_question"]
+for _ in range(3):
+    answer(steps, data, 0)
+answer(steps, data, 0, right=False)
+steps += ["wait 0.6", "shot w02_timer_wrong_pause", "wait 125", "expect-text top/ver/score/score \"3\"",
+          "expect-text top/ver/best/best \"3\"", "shot w03_timer_over"]
+run(steps, data, "timer", keep=data)
+
+# The best survives a restart: a game without answers still shows it.
+run(open_game(TIMER, 3) + ["wait 125", "expect-text top/ver/score/score \"0\"", "expect-text top/ver/best/best \"3\"",
+                           "shot w04_timer_best_after_restart"], data, "timer_again", keep=data)
+
+# Endless, the easiest difficulty: two right, a wrong one loses; the video revives the game, which goes on
+# with its score; the per-question limit (10 s) loses it again and the offer is skipped.
+steps = open_game(ENDLESS, 0)
+for _ in range(2):
+    answer(steps, data, 0)
+answer(steps, data, 0, right=False)
+steps += ["wait 3.5", "expect-active /UIEngine/windows/continuepanel/btnRevive", "shot w05_endless_revive_offer",
+          "tap /UIEngine/windows/continuepanel/btnRevive", "wait 0.5", "expect-active /AdsOverlay/full",
+          "wait 5.0", "tap /AdsOverlay/full/close", "wait 1.0", "expect-inactive /UIEngine/windows/continuepanel",
+          "shot w06_endless_revived"]
+answer(steps, data, 0)
+steps += ["wait 11", "expect-active /UIEngine/windows/continuepanel", "wait 2.5",
+          "tap /UIEngine/windows/continuepanel/btnSkip", "wait 0.6", "expect-text top/ver/score/score \"3\"",
+          "shot w07_endless_over"]
+run(steps, data, "endless", keep=data)
+
+# Practice, difficulty "Hard" (always the third group): right, wrong, right; it never ends by itself.
+steps = open_game(PRACTICE, 2)
+answer(steps, data, 0)
+answer(steps, data, 0, right=False)
+steps += ["wait 3.5"]
+answer(steps, data, 0)
+steps += ["shot w08_practice", "wait 130", "expect-inactive /UIEngine/windows/calothergameoverpanel",
+          "key escape", "wait 0.5", "shot w09_practice_paused"]
+run(steps, data, "practice", keep=data)
+
+# Two players: red (lower) on the hardest, blue (upper) on the easiest; red answers two, blue one.
+steps = open_game(DOUBLE) + ["shot w10_double_pick", "tap menu/hardSelect/hard1/adpter/btns/b3",
+                             "tap menu/hardSelect/hard2/adpter/btns/b0", "wait 1.0", "shot w11_double_play"]
+answer(steps, data, 1)
+answer(steps, data, 2)
+answer(steps, data, 1)
+steps += ["wait 125", "expect-text top/ver/score/score \"2\"", "expect-text top/Image/title \"Red wins\"",
+          "shot w12_double_result"]
+run(steps, data, "double", keep=data)
+print("weight journeys: ok")
+PY
