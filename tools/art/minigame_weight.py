@@ -24,11 +24,23 @@ PROMPT = "哪个最重？"
 BEAM_Y, PAN_X, PAN_DROP, ICON = 150, 350, 255, 120
 
 
+# The wood of the scales turns lighter at night, so the beams still stand out from the dark card.
+WOOD_NIGHT = {WOOD: "#D9AE84", WOOD_DARK: "#B8875F", STRING: "#CC9A6A"}
+
+
+def wood(color):
+    return {"type": "Image", "color": color, "raycastTarget": False}, \
+        {"type": "NightModeComponent", "mode": "Color", "sunC": color, "nightC": WOOD_NIGHT[color]}
+
+
 def shape(name, r, color, kind="RoundedRect", radius=12):
     c = {"type": "Image", "color": color, "shape": kind, "raycastTarget": False}
     if kind == "RoundedRect":
         c["cornerRadius"] = radius
-    return node(name, r, [c])
+    comps = [c]
+    if color in WOOD_NIGHT:
+        comps.append(wood(color)[1])
+    return node(name, r, comps)
 
 
 def picture(name, pos):
@@ -57,9 +69,9 @@ def pan(name, x, base, turn):
     tilt = round(math.degrees(math.atan2(spread, PAN_DROP)), 2)
     return node(name, rect((0.5, 0.5), (x, 0), (0, 0)), [{"type": "LockRotation", "rotation": [0, 0, turn]}], [
         node("s1", dict(rect((0.5, 0.5), (-spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=-tilt),
-             [{"type": "Image", "color": STRING, "raycastTarget": False}]),
+             list(wood(STRING))),
         node("s2", dict(rect((0.5, 0.5), (spread / 2, -PAN_DROP / 2), (6, string_len)), rotation=tilt),
-             [{"type": "Image", "color": STRING, "raycastTarget": False}]),
+             list(wood(STRING))),
         shape("plate", rect((0.5, 0.5), (0, -PAN_DROP), (300, 22)), WOOD_DARK, radius=11),
         node("things", rect((0.5, 0.5), (0, 0), (0, 0)), [], stacks(base + name + "/things/")),
     ])
@@ -77,6 +89,7 @@ def balance(name, base, active=False, turn=0):
         shape("pillar", rect((0.5, 0.5), (0, (BEAM_Y - 230) / 2), (30, BEAM_Y + 230)), WOOD, radius=8),
         node("beam", rect((0.5, 0.5), (0, BEAM_Y), (2 * PAN_X + 40, 24)), [
             {"type": "Image", "color": WOOD, "shape": "RoundedRect", "cornerRadius": 12, "raycastTarget": False},
+            wood(WOOD)[1],
             {"type": "OrvTweenRot", "duration": 0.6, "easeType": "BackOut"},
             {"type": "BalanceComponent", "ganTw": base + "beam", "tuo1Par": beam + "pan1",
              "tuo2Par": beam + "pan2", "zRot": 12}], [
