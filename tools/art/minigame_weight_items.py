@@ -12,54 +12,15 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sudoku_icons import capsule, circle, polygon, rect, union  # noqa: E402  (the shared inside-tests)
+
 SIZE = 128
 SS = 4
 
 
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
 def ellipse(cx, cy, rx, ry):
     return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
-
-
-def seg_dist(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(px - ax - t * dx, py - ay - t * dy)
-
-
-def capsule(ax, ay, bx, by, r):
-    return lambda x, y: seg_dist(x, y, ax, ay, bx, by) <= r
-
-
-def polygon(pts):
-    def f(x, y):
-        inside = False
-        for i in range(len(pts)):
-            x1, y1 = pts[i]
-            x2, y2 = pts[(i + 1) % len(pts)]
-            if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
-                inside = not inside
-        return inside
-    return f
-
-
-def rect(x0, y0, x1, y1, r=0):
-    def f(x, y):
-        qx = max(x0 + r - x, 0, x - (x1 - r))
-        qy = max(y0 + r - y, 0, y - (y1 - r))
-        return qx * qx + qy * qy <= r * r if r else (x0 <= x <= x1 and y0 <= y <= y1)
-    return f
-
-
-def union(*fs):
-    return lambda x, y: any(f(x, y) for f in fs)
-
-
-def minus(a, b):
-    return lambda x, y: a(x, y) and not b(x, y)
 
 
 def both(a, b):
