@@ -8,14 +8,11 @@ a colour), sampled 4 x 4 per pixel and composited back to front; only the standa
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sudoku_icons import capsule, circle, polygon, rect, union  # noqa: E402  (the shared inside-tests)
+from sudoku_icons import SIZE, capsule, circle, polygon, rect, union, write_png  # noqa: E402  (shared helpers)
 
-SIZE = 128
 SS = 4
 
 
@@ -149,16 +146,6 @@ def render(layers):
                 row += bytes((0, 0, 0, 0))
         rows.append(bytes(row))
     return b"".join(rows)
-
-
-def write_png(path, raw):
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    ihdr = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def main():
