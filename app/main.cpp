@@ -3,12 +3,18 @@
 #include <cstring>
 #include <vector>
 
+#include "minigames/core/CalGameExt.h"
 #include "minigames/core/MiniGamesSetup.h"
 #include "minigames/weight/WeightEditorMgr.h"
 #include "platform/Scene.h"
 #include "platform/ui/GameMain.h"
 #include "sudoku/play/SudokuEntry.h"
 #include "sudoku/play/SudokuToolLife.h"
+// The 24 screen is its own library; the catalogue opens it once it is part of the program.
+#if __has_include("twentyfour/play/TwentyFourWindow.h")
+#include "twentyfour/play/TwentyFourWindow.h"
+#define PUZZLE_HAS_24_SCREEN 1
+#endif
 
 int main(int argc, char** argv) {
   // "--editor weight": the weight puzzle editor over the start screen (a maintainer's screen, in no menu).
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
   }
   plat::Options options = plat::ParseCommandLine(static_cast<int>(args.size()), args.data());
   minigames::InstallMenuHooks();
+#ifdef PUZZLE_HAS_24_SCREEN
+  CalGameExt::Open24 = [] { TwentyFourWindow::Open(); };
+  CalGameExt::Create24 = []() -> Window* { return TwentyFourWindow::inst(); };
+#endif
   return plat::RunGame(options, [weightEditor] {
     // The allowances first, so the entry finds them on its object when it starts up.
     plat::GameObject* main = plat::GameObject::Create("Main");

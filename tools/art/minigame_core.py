@@ -70,6 +70,13 @@ def catalogue():
     ])
 
 
+def pause_btn(name, r):
+    """The pause button: its own node only catches taps (the name is toggled elsewhere, so it keeps no night
+    colour); the round face under it carries the colours."""
+    return node(name, r, [{"type": "Image", "color": "#00000000", "raycastTarget": True}, click()], [
+        node("face", full(), img(CARD, "Circle"), [label("II", int(r["size"][0] * 0.42), TEXT, bold=True)])])
+
+
 def clock(name, r, color, size=56, width=380):
     """A CutDownBar whose text child is 'txt' and whose fill bar is 'fill' (bound by the panel)."""
     return node(name, r, img(CARD, radius=40) + [{"type": "CutDownBar"}], [
@@ -110,8 +117,7 @@ def single_panel():
     top = node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
         node("topPar", full(), [], [
             node("left", rect((0, 0.5), (0, 0), (240, 200), (0, 0.5)), [], [
-                click_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)), CARD, shape="Circle",
-                          children=[label("II", 52, TEXT, bold=True)])]),
+                pause_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)))]),
             with_se(se_button("btn_se", rect((1, 0.5), (-100, 0), (120, 120))), "top/topPar/btn_se"),
             click_btn("btnHelp", rect((1, 0.5), (-250, 0), (120, 120)), CARD, shape="Circle",
                       children=[label("?", 60, TEXT, bold=True)], active=False),
@@ -122,8 +128,9 @@ def single_panel():
             label("★", 60, GOLD, bold=True, r=rect((0, 0.5), (60, 0), (80, 80)), name="icon")]),
         label("0", 60, ORANGE, bold=True, r=rect((0.5, 0.5), (240, 0), (200, 100)), name="score"),
     ])
-    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 0],
-                                "size": [0, -340]}, [], [])
+    # Below the clock row and above the banner's strip.
+    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 160],
+                                "size": [0, -500]}, [], [])
     return screen("othergamepanel", [game_par, time_score, top])
 
 
@@ -154,8 +161,7 @@ def hard_picker(name, color, rotation):
 def double_panel():
     middle = node("middle", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, 0],
                              "size": [0, 240]}, img(BG, "Rectangle", ray=True), [
-        click_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130)), CARD, shape="Circle",
-                  children=[label("II", 56, TEXT, bold=True)]),
+        pause_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130))),
         with_se(se_button("btn_se", rect((0, 0.5), (100, 55), (100, 100)), size=100), "menu/middle/btn_se"),
         node("flagAndTs", full(), [], [
             node("timeScore1", rect((0, 0.5), (40, -55), (440, 110), (0, 0.5)), [], [
@@ -175,7 +181,9 @@ def double_panel():
 
 
 def result_row(name, key, color, y, value_name, value="0"):
-    return node(name, rect((0.5, 1), (0, y), (700, 120), (0.5, 1)), img(BG, radius=36), [
+    # The row's own name is toggled elsewhere in the kit's night rules, so its card is a child.
+    return node(name, rect((0.5, 1), (0, y), (700, 120), (0.5, 1)), [], [
+        node("bg", full(), img(BG, radius=36)),
         label("", 46, SUB, key, r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
               name="label"),
         label(value, 60, color, bold=True, r=rect((1, 0.5), (-50, 0), (320, 100), (1, 0.5)), align="MiddleRight",
@@ -186,7 +194,7 @@ def confetti():
     pieces = []
     for i, c in enumerate([RED, GOLD, BLUE, GREEN, PURPLE, ORANGE]):
         pieces.append(node("p%d" % i, rect(size=(30, 18)), [{"type": "Image", "color": c, "raycastTarget": False}]))
-    return node("eff", rect((0.5, 0.5), (0, 420), (10, 10)),
+    return node("eff", rect((0.5, 0.5), (0, 560), (10, 10)),
                 [{"type": "LanchParticalOther", "effs": ["eff/p%d" % i for i in range(6)], "effCount": 40,
                   "speeds": [14, 24], "rotations": [-40, 40], "lifeTime": 2.2, "g": 0.5, "radius": [20, 20],
                   "isColorToAlpha": True}], pieces, active=False)
@@ -196,7 +204,7 @@ def over_panel():
     ver = node("ver", rect((0.5, 1), (0, -150), (800, 700), (0.5, 1)), [], [
         label("", 54, TEXT, bold=True, r=rect((0.5, 1), (0, 0), (700, 80), (0.5, 1)), name="title"),
         label("", 44, SUB, r=rect((0.5, 1), (0, -80), (700, 60), (0.5, 1)), name="titleHard"),
-        result_row("score", "得分", ORANGE, -170, "score"),
+        result_row("score", "score", ORANGE, -170, "score"),
         result_row("best", "最佳", GOLD, -310, "best"),
         result_row("time", "用时", BLUE, -450, "txtTime", "00:00"),
     ])
@@ -215,7 +223,7 @@ def over_panel():
         node("Image", rect((0.5, 1), (0, 70), (600, 150), (0.5, 1)), img(GOLD, radius=75),
              [label("", 64, "#FFFFFF", None, True, name="title")]),
         ver, inter,
-        click_btn("btnHome", rect((0.5, 0), (-200, 60), (360, 140), (0.5, 0)), SUB, "", "回到主界面", 46),
+        click_btn("btnHome", rect((0.5, 0), (-200, 60), (360, 140), (0.5, 0)), SUB, "", "返回", 50),
         click_btn("btnReplay", rect((0.5, 0), (200, 60), (360, 140), (0.5, 0)), ORANGE, "", "重玩", 50),
     ], pos=(0, -40))
     return dim_screen("calothergameoverpanel", [top, confetti()])
@@ -223,14 +231,14 @@ def over_panel():
 
 def continue_panel():
     kids = [
+        node("card", rect((0.5, 0.5), (0, 80), (940, 1000)), img(CARD, radius=56, ray=True)),
         node("face", rect((0.5, 0.5), (0, 420), (200, 200)), img(GREEN, "Circle"), [label("♥", 110, "#FFFFFF", bold=True)]),
-        label("", 60, "#FFFFFF", "复活继续", True, rect((0.5, 0.5), (0, 240), (900, 100)), name="title"),
+        label("", 54, TEXT, "复活继续", True, rect((0.5, 0.5), (0, 240), (900, 100)), name="title"),
+        node("track", rect((0.5, 0.5), (0, 80), (700, 70)), img(LINE, radius=35)),
         node("bar", rect((0.5, 0.5), (0, 80), (700, 70)),
              [{"type": "Image", "color": GOLD, "shape": "RoundedRect", "cornerRadius": 35, "imageType": "Filled",
                "fillMethod": "Horizontal", "raycastTarget": False}, {"type": "CutDownBar"}], [
-                 node("back", full(), [{"type": "Image", "color": "#FFFFFF33", "shape": "RoundedRect",
-                                        "cornerRadius": 35, "raycastTarget": False}]),
-                 label("9", 56, "#FFFFFF", bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
+                 label("9", 56, TEXT, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
         click_btn("btnRevive", rect((0.5, 0.5), (0, -160), (640, 150)), GREEN, "", "观看视频", 54,
                   children=[node("play", rect((0, 0.5), (70, 0), (80, 80)), img("#FFFFFF40", "Circle"),
                                  [label("▶", 40, "#FFFFFF", bold=True)])]),
