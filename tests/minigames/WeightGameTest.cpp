@@ -177,3 +177,32 @@ TEST_F(WeightGame, EndlessLimitsByDifficultyAndTheirEndIsLogged) {
   EXPECT_EQ(overs, 1);
   EXPECT_TRUE(log.Has(plat::LogType::Log, "time over(endless)."));
 }
+
+TEST_F(WeightGame, BeamResetsAndItsPansTakeNodesUnturned) {
+  auto* ui = Start("gameWeight", 0, 0, {"0:0>1"});
+  ASSERT_TRUE(ui);
+  Frames(60);
+  BalanceComponent* beam = ui->wraps[0]->balance.get();
+  ASSERT_NE(std::abs(beam->transform().localEulerAngles.z), 0.0f);
+  int ended = 0;
+  beam->OnEnd = [&ended](BalanceComponent*) { ++ended; };
+  beam->ResetTw();
+  EXPECT_EQ(beam->transform().localEulerAngles.z, 0.0f);
+  // Two loose nodes go into the pans at their places, unturned; clearing the pans destroys them.
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  a->transform().localEulerAngles = {0, 0, 30};
+  beam->ClearThings();
+  beam->SetData(a, b, WeightType::Right);
+  EXPECT_EQ(a->parent(), beam->tuo1Par.get());
+  EXPECT_EQ(b->parent(), beam->tuo2Par.get());
+  EXPECT_EQ(a->transform().localEulerAngles.z, 0.0f);
+  beam->PlayTw();
+  Frames(60);
+  EXPECT_NEAR(beam->transform().localEulerAngles.z, -beam->zRot, 0.01);
+  EXPECT_EQ(ended, 1);
+  beam->ClearThings();
+  Frames(1);
+  EXPECT_EQ(beam->tuo1Par->childCount(), 0);
+  EXPECT_EQ(beam->tuo2Par->childCount(), 0);
+}

@@ -91,8 +91,8 @@ def balance(name, base, active=False, turn=0):
             {"type": "Image", "color": WOOD, "shape": "RoundedRect", "cornerRadius": 12, "raycastTarget": False},
             wood(WOOD)[1],
             {"type": "OrvTweenRot", "duration": 0.6, "easeType": "BackOut"},
-            {"type": "BalanceComponent", "ganTw": base + "beam", "tuo1Par": beam + "pan1",
-             "tuo2Par": beam + "pan2", "zRot": 12}], [
+            {"type": "BalanceComponent", "ganTw": base + "beam", "tuo1Par": beam + "pan1/things",
+             "tuo2Par": beam + "pan2/things", "zRot": 12}], [
             pan("pan1", -PAN_X, beam, turn), pan("pan2", PAN_X, beam, turn),
             shape("knob", rect((0.5, 0.5), (0, 0), (54, 54)), GOLD, "Circle"),
         ]),
@@ -165,7 +165,7 @@ ONE = {"top": 120, "answers": 260, "button": 230, "font": 56, "banner": 170,
        "scales": [1.0, 0.92, 0.64]}
 TWO = {"top": 70, "answers": 200, "button": 180, "font": 40, "banner": 0,
        "one": [0, 10, 0], "two": [[-262, 10, 0], [262, 10, 0]], "three": [[-262, 135, 0], [262, 135, 0], [0, -125, 0]],
-       "scales": [0.8, 0.5, 0.5]}
+       "scales": [0.8, 0.47, 0.47]}
 
 
 def head_to_head(name, make):

@@ -3,7 +3,7 @@
 # each question's balances as drawn with its buttons' items, puzzle-tool solves them, and the next run of the
 # same steps (fixed seed and frame time, so the same questions) presses the right or a wrong button's key.
 # Timer mode to its game-over panel and its best after a restart; endless lost, revived by the rewarded video,
-# lost again to its per-question limit; practice; two players to their result.
+# lost again to its per-question limit; practice; two players to their result; the night look in Chinese.
 set -euo pipefail
 game=$1
 tool=$2
@@ -121,5 +121,14 @@ answer(steps, data, 1)
 steps += ["wait 125", "expect-text top/ver/score/score \"2\"", "expect-text top/Image/title \"Red wins\"",
           "shot w12_double_result"]
 run(steps, data, "double", keep=data)
+# The night look in Chinese: one player, then two.
+looks = ["wait 0.8", "tap topPar/top/btnMoon", "wait 0.5", "tap topPar/top/btns/btnSet", "wait 0.6",
+         "tap tw/language/dd", "wait 0.4", "tap \"/UIEngine/Dropdown List/Item 0: 简体中文\"", "wait 0.5",
+         "key escape", "wait 0.5"]
+run(looks + open_game(TIMER, 3)[1:] + ["expect-text gamePar/gameWeight/play/hint \"哪个最重？\"", "shot w13_night_chinese"],
+    data, "night", keep=os.path.join(work, "night"))
+run(looks + open_game(DOUBLE)[1:] + ["tap menu/hardSelect/hard1/adpter/btns/b1",
+                                     "tap menu/hardSelect/hard2/adpter/btns/b2", "wait 1.0",
+                                     "shot w14_night_chinese_double"], data, "night2", keep=os.path.join(work, "night2"))
 print("weight journeys: ok")
 PY

@@ -18,8 +18,24 @@ run() {
     2>"$work/game.log" || { echo "run of $(basename "$1") failed:"; tail -20 "$work/game.log"; exit 1; }
 }
 
+# The checker and solver first: the shipped puzzles pass, a wrong answer is named, a file that is no level
+# file and a balance text that does not parse are refused with exit code 2.
+res=$(dirname "$0")/../../../resources
+"$tool" weight check "$res/lvls_Weight.txt" | tail -1 | grep -qx '180 puzzles in 6 groups, 0 failing' ||
+  { echo "the shipped puzzles do not pass the check"; exit 1; }
+echo '{"lvls":[{"balances":[{"weight":0,"list":[{"left":[0],"right":[1],"weight":2}]}]}]}' >"$work/bad.txt"
+rc=0; out=$("$tool" weight check "$work/bad.txt") || rc=$?
+[ $rc -eq 1 ] && grep -qx '1.1 (0)0<1 FAIL: the heaviest item is 1, not the answer 0' <<<"$out" ||
+  { echo "a wrong answer was not reported (exit $rc): $out"; exit 1; }
+echo '[1,2]' >"$work/notlevels.txt"
+rc=0; "$tool" weight check "$work/notlevels.txt" 2>/dev/null || rc=$?
+[ $rc -eq 2 ] || { echo "a file without groups gave exit $rc"; exit 1; }
+[ "$("$tool" weight solve '0+1=2')" = 2 ] || { echo "0+1=2 should leave item 2 heaviest"; exit 1; }
+rc=0; "$tool" weight solve '1>2,' 2>/dev/null || rc=$?
+[ $rc -eq 2 ] || { echo "a broken balance text gave exit $rc"; exit 1; }
+
 puzzles=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["lvls"][0]["balances"]))' \
-  "$(dirname "$0")/../../../resources/lvls_Weight.txt")
+  "$res/lvls_Weight.txt")
 {
   echo "wait 1.0"
   echo "expect-active lvls/tab"
@@ -55,7 +71,7 @@ saved=$data/NewGames/3_Weigth/Lvl/Resources/lvls_Weight.txt
 grep -q '^1.1 (7)7>2 ok$' "$work/check.txt" || { echo "the edited puzzle is not first in the saved file:"; head -3 "$work/check.txt"; exit 1; }
 
 # The game with the saved file as its level file: the easiest difficulty draws from the first group only.
-cp -r "$(dirname "$0")/../../../resources" "$work/res"
+cp -r "$res" "$work/res"
 cp "$saved" "$work/res/lvls_Weight.txt"
 cat >"$work/game.script" <<'SCRIPT'
 wait 0.8
