@@ -1,6 +1,7 @@
 // The weight play area on its shipped resource: scales laid out per question, pictures shared by the scales and
 // the buttons, hidden buttons for small puzzles, beams tilting with upright pans, the endless limit.
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -205,4 +206,15 @@ TEST_F(WeightGame, BeamResetsAndItsPansTakeNodesUnturned) {
   Frames(1);
   EXPECT_EQ(beam->tuo1Par->childCount(), 0);
   EXPECT_EQ(beam->tuo2Par->childCount(), 0);
+}
+
+TEST_F(WeightGame, AMissingLevelResourceLeavesOneEmptyGroup) {
+  const auto empty = std::filesystem::temp_directory_path() / "weight_no_resources";
+  std::filesystem::create_directories(empty);
+  plat::Application::resourcesPath(empty.string());
+  WeightLvlMgr::inst().lvls.resize(3);
+  WeightLvlMgr::inst().Init();
+  ASSERT_EQ(WeightLvlMgr::inst().lvls.size(), 1u);
+  EXPECT_TRUE(WeightLvlMgr::inst().lvls[0].balances.empty());
+  std::filesystem::remove_all(empty);
 }

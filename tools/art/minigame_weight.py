@@ -158,9 +158,9 @@ def weight_area(name, base, player, color, layout, turn=0):
         card, answer_list(base + "answers", color, btn, btn + 20, 30 + banner)])
 
 
-# Places are offsets from the card's centre; the scales' own centre sits a little below their middle. A single
-# player's panel shows the banner ad along the bottom edge: the buttons stand above it.
-ONE = {"top": 120, "answers": 260, "button": 230, "font": 56, "banner": 170,
+# Places are offsets from the card's centre; the scales' own centre sits a little below their middle. "banner":
+# room kept free at the bottom (none: the panel already keeps the banner's strip out of the play area).
+ONE = {"top": 120, "answers": 260, "button": 230, "font": 56, "banner": 0,
        "one": [0, 20, 0], "two": [[0, 250, 0], [0, -235, 0]], "three": [[0, 330, 0], [0, 10, 0], [0, -310, 0]],
        "scales": [1.0, 0.92, 0.64]}
 TWO = {"top": 70, "answers": 200, "button": 180, "font": 40, "banner": 0,
