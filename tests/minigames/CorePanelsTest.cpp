@@ -229,48 +229,54 @@ namespace {
 // With MINIGAME_SHOTS=DIR the frames are kept as PNGs there for a person to look at.
 class CoreDrawTest : public QuizFixture {};
 
-TEST_F(CoreDrawTest, DrawsThePanelsByDayAndNight) {
-  plat::render::HeadlessRenderer renderer({540, 960});
-  ASSERT_TRUE(renderer.Ok()) << renderer.Error();
-  plat::Screen::SetSize(540, 960);
-  plat::UIRenderBridge::Attach(&renderer);
+TEST_F(CoreDrawTest, DrawsThePanelsByDayAndNightInTwoWindowShapes) {
   const char* dir = std::getenv("MINIGAME_SHOTS");
-  auto shot = [&](const std::string& name, bool night) {
-    Frames(2);
-    if (!dir) return;
-    std::filesystem::create_directories(dir);
-    const std::string path = std::string(dir) + "/" + name + (night ? "_night" : "_day") + ".png";
-    EXPECT_TRUE(renderer.SavePNG(path)) << path;
-  };
   videoReady = true;
-  for (bool night : {false, true}) {
-    NightModeMgr::inst().IsOpen(night);
-    OtherGameMainWindow::inst()->Show();
-    shot("catalogue", night);
-    OtherGamePanel* panel = OtherGamePanel::inst();
-    panel->SetDataAndShow(0, static_cast<int>(CalGameModeType::Endless), 1);
-    Frames(2);
-    BaseGameUI* g = panel->gameUI.get();
-    g->OnAnswerEvent(g->questionMgr->GetAns(0), 0);
-    g->OnAnswerEvent(g->questionMgr->GetAns(1), 0);
-    Seconds(1.0f);
-    shot("endless_wrong", night);
-    Seconds(2.2f);
-    Seconds(2.2f);
-    shot("revive_offer", night);
-    ContinuePanel::inst()->toOver();
-    shot("game_over", night);
-    CalOtherGameOverPanel::inst()->Hide();
-    panel->Hide();
-    OtherGame2Panel* two = OtherGame2Panel::inst();
-    two->SetDataAndShow(0);
-    two->hardbtns1->Select(1);
-    shot("two_players_pick", night);
-    two->hardbtns2->Select(2);
-    two->gameUI1->OnAnswerEvent(two->gameUI1->questionMgr->GetAns(0), 0);
-    shot("two_players_play", night);
-    two->Hide();
-    OtherGameMainWindow::inst()->Hide();
+  for (plat::Vec2 size : {plat::Vec2{540, 960}, plat::Vec2{1280, 720}}) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    plat::render::HeadlessRenderer renderer({w, h});
+    ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+    plat::Screen::SetSize(w, h);
+    UIManager::inst().Reset();
+    UIManager::inst().Init();
+    plat::UIRenderBridge::Attach(&renderer);
+    const std::string shape = w > h ? "_wide" : "";
+    auto shot = [&](const std::string& name, bool night) {
+      Frames(2);
+      if (!dir) return;
+      std::filesystem::create_directories(dir);
+      const std::string path = std::string(dir) + "/" + name + shape + (night ? "_night" : "_day") + ".png";
+      EXPECT_TRUE(renderer.SavePNG(path)) << path;
+    };
+    for (bool night : {false, true}) {
+      NightModeMgr::inst().IsOpen(night);
+      OtherGameMainWindow::inst()->Show();
+      shot("catalogue", night);
+      OtherGamePanel* panel = OtherGamePanel::inst();
+      panel->SetDataAndShow(0, static_cast<int>(CalGameModeType::Endless), 1);
+      Frames(2);
+      BaseGameUI* g = panel->gameUI.get();
+      g->OnAnswerEvent(g->questionMgr->GetAns(0), 0);
+      g->OnAnswerEvent(g->questionMgr->GetAns(1), 0);
+      Seconds(1.0f);
+      shot("endless_wrong", night);
+      Seconds(4.4f);
+      shot("revive_offer", night);
+      ContinuePanel::inst()->toOver();
+      shot("game_over", night);
+      CalOtherGameOverPanel::inst()->Hide();
+      panel->Hide();
+      OtherGame2Panel* two = OtherGame2Panel::inst();
+      two->SetDataAndShow(0);
+      two->hardbtns1->Select(1);
+      shot("two_players_pick", night);
+      two->hardbtns2->Select(2);
+      two->gameUI1->OnAnswerEvent(two->gameUI1->questionMgr->GetAns(0), 0);
+      shot("two_players_play", night);
+      two->Hide();
+      OtherGameMainWindow::inst()->Hide();
+    }
+    plat::UIRenderBridge::Attach(nullptr);
   }
   NightModeMgr::inst().IsOpen(false);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
