@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
     args.push_back(argv[i]);
   }
   plat::Options options = plat::ParseCommandLine(static_cast<int>(args.size()), args.data());
+  if (options.help) {
+    std::fputs(plat::UsageText().c_str(), stdout);
+    std::puts("                  [--editor weight]");
+    return 0;
+  }
   minigames::InstallMenuHooks();
 #ifdef PUZZLE_HAS_24_SCREEN
   CalGameExt::Open24 = [] { TwentyFourWindow::Open(); };
