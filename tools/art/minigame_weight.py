@@ -303,10 +303,23 @@ def editor():
                 [node("bg", full(), img(BG, "Rectangle", ray=True)), top, lvls, content, status])
 
 
+# Shown and hidden by the editor's entries: a night look would show them again (see menu_templates.TOGGLED).
+EDITOR_TOGGLED = {"btnDel", "btnAdd", "btnOpen", "left", "right", "tab"}
+
+
+def strip_toggled(n):
+    if n["name"] in EDITOR_TOGGLED:
+        n["components"] = [c for c in n["components"] if c["type"] != "NightModeComponent"]
+    for c in n["children"]:
+        strip_toggled(c)
+
+
 def main():
     write("gameWeight", single("gameWeight", weight_area("play", "play/", 0, ORANGE, ONE)))
     write("gameWeight2", head_to_head("gameWeight2", lambda n, b, p, c: weight_area(n, b, p, c, TWO, 180 if p == 2 else 0)))
-    write("weighteditor", editor())
+    doc = editor()
+    strip_toggled(doc)
+    write("weighteditor", doc)
     print("wrote gameWeight, gameWeight2, weighteditor")
 
 
