@@ -110,3 +110,22 @@ TEST_F(WeightQuestions, AnEmptyGroupAddsNoQuestion) {
   plat::Debug::SetEcho(false);
   EXPECT_EQ(mgr.GetAns(0), nullptr);
 }
+
+TEST_F(WeightQuestions, PuzzlesThatCannotBeAnsweredAreSkipped) {
+  // Answer 7 is on no scale; five items do not fit four buttons.
+  WeightLvlUnitData noAnswer{7, *ParseWeightBalances("0>1")}, tooMany{0, *ParseWeightBalances("0>1+2,3>4")},
+      good{2, *ParseWeightBalances("2>3")};
+  WeightLvlMgr::inst().lvls.assign(1, WeightLvlData{{noAnswer, tooMany, good}});
+  plat::Random::Seed(4);
+  WeightQuesionMgr mgr;
+  mgr.Reset(CalGameModeType::Timer, CalGameHardType::VeryEasy);
+  for (int i = 0; i < 30; ++i) {
+    auto q = mgr.GetAns(i);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->answers[static_cast<size_t>(q->rightIndex)], "2");
+  }
+  WeightLvlMgr::inst().lvls.assign(1, WeightLvlData{{noAnswer}});
+  WeightQuesionMgr broken;
+  broken.Reset(CalGameModeType::Timer, CalGameHardType::VeryEasy);
+  EXPECT_EQ(broken.GetAns(0), nullptr);
+}

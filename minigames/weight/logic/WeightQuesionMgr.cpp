@@ -38,19 +38,34 @@ std::vector<BalanceData> WeightQuesionMgr::BalancesOf(const CalGameData& q) {
 }
 
 void WeightQuesionMgr::addNewQuesion() {
-  const WeightLvlUnitData* unit = WeightLvlMgr::inst().GetLvlDataRandom(GroupFor(hardType));
-  if (!unit) return;  // an empty group: the question list reports the missing question
+  // A puzzle whose answer is on no scale, or with more items than buttons, could only be judged wrongly: it is
+  // logged and passed over for the next usable one of its group (a group with none adds nothing, which the
+  // question list reports).
+  const int group = GroupFor(hardType);
+  const WeightLvlUnitData* unit = WeightLvlMgr::inst().GetLvlDataRandom(group);
+  if (!unit) return;
+  auto usable = [this](const WeightLvlUnitData& u) {
+    const std::vector<int32_t> its = WeightItemsInOrder(u);
+    return std::find(its.begin(), its.end(), u.weight) != its.end() && static_cast<int>(its.size()) <= answerCount;
+  };
+  if (!usable(*unit)) {
+    plat::Debug::LogError("重量比较: 题目无法作答 " + std::to_string(unit->weight) + " " + unit->Text());
+    const auto& all = WeightLvlMgr::inst().GetBigLvlDat(group)->balances;
+    const size_t at = static_cast<size_t>(unit - all.data());
+    unit = nullptr;
+    for (size_t k = 1; k < all.size() && !unit; ++k)
+      if (usable(all[(at + k) % all.size()])) unit = &all[(at + k) % all.size()];
+    if (!unit) return;
+  }
+  const std::vector<int32_t> items = WeightItemsInOrder(*unit);
   auto q = NewData();
   std::vector<BalanceData> balances = unit->list;
   // The answers follow the authored layout, so they are taken before any balance is mirrored.
-  const std::vector<int32_t> items = WeightItemsInOrder(*unit);
   for (auto& b : balances)
     if (plat::Random::Value() > 0.5f) b.Mirror();
   q->ext = nlohmann::ordered_json::array();
   for (auto& b : balances) q->ext.push_back(b);
   for (int32_t x : items) q->answers.push_back(std::to_string(x));
-  const auto at = std::find(items.begin(), items.end(), unit->weight);
-  if (at == items.end()) plat::Debug::LogError("重量比较: 答案不在天平上 " + unit->Text());
-  q->rightIndex = at == items.end() ? 0 : static_cast<int32_t>(at - items.begin());
+  q->rightIndex = static_cast<int32_t>(std::find(items.begin(), items.end(), unit->weight) - items.begin());
   ans.push_back(q);
 }
