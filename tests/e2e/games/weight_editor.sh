@@ -33,6 +33,17 @@ rc=0; "$tool" weight check "$work/notlevels.txt" 2>/dev/null || rc=$?
 [ "$("$tool" weight solve '0+1=2')" = 2 ] || { echo "0+1=2 should leave item 2 heaviest"; exit 1; }
 rc=0; "$tool" weight solve '1>2,' 2>/dev/null || rc=$?
 [ $rc -eq 2 ] || { echo "a broken balance text gave exit $rc"; exit 1; }
+# puzzle-tool quiz weight: every question's balances as shown leave its right answer heaviest.
+for d in 0 1 2 3; do
+  "$tool" quiz weight --difficulty $d --count 15 --seed 3 | python3 -c '
+import json, subprocess, sys
+for line in sys.stdin:
+    q = json.loads(line)
+    best = subprocess.run([sys.argv[1], "weight", "solve", q["balances"]], capture_output=True, text=True).stdout.strip()
+    if q["answers"][q["rightIndex"]] != best:
+        sys.exit("quiz question %s: right answer %s, heaviest %s" % (q["balances"], q["answers"][q["rightIndex"]], best))
+' "$tool" || exit 1
+done
 
 puzzles=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["lvls"][0]["balances"]))' \
   "$res/lvls_Weight.txt")
