@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The weight puzzle editor from the command line: the first group emptied, a puzzle added and edited
-# (7 > 2, answer 7), saved with the checker's verdict on screen; the saved file passes puzzle-tool's check and
-# the game, given it as its level file, asks exactly that puzzle.
+# puzzle-tool's weight checker, solver and quiz, then the weight puzzle editor from the command line: the first
+# group emptied, a puzzle added and edited (7 > 2, answer 7), saved with the checker's verdict on screen; the
+# saved file passes puzzle-tool's check and the game, given it as its level file, asks exactly that puzzle.
 # Design-canvas points: puzzle entry k at y = 406 + 130k (its delete button at x = 924); the answer input at
 # (310, 926), Apply at (770, 926), the list button at (972, 926); balance entry 0's inputs at (190, 1072) and (790, 1072); Save at (830, 154).
 set -euo pipefail
