@@ -16,6 +16,7 @@ static void Usage() {
       "       puzzle-tool 24 solve [A B C D]\n"
       "       puzzle-tool 24 deal --seed N [--count K]\n"
       "       puzzle-tool quiz GAME --difficulty D --mode M --count N --seed S\n"
+      "       puzzle-tool weight check FILE | solve [BALANCES] | make --seed N\n"
       "Without a puzzle argument, inputs are read one per line from standard input.\n",
       stderr);
 }
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   if (group == "sudoku") return RunSudokuCommand(args);
   if (group == "24") return Run24Command(args);
   if (group == "quiz") return RunQuizCommand(args);
+  if (group == "weight") return RunWeightCommand(args);
   std::fprintf(stderr, "unknown command group: %s\n", group.c_str());
   Usage();
   return 2;
