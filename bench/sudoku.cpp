@@ -39,7 +39,7 @@ struct PuzzleList {
 
 PuzzleList Load(const std::string& file, const char* const* own, size_t ownCount) {
   PuzzleList l;
-  std::ifstream in(std::string(PUZZLE_SHARED_DATA) + "/sudoku/" + file);
+  std::ifstream in(std::string(PUZZLE_TEST_DATA) + "/sudoku/" + file);
   std::string line;
   while (std::getline(in, line)) {
     if (line.size() < 81) continue;

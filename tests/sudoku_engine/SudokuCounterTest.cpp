@@ -192,12 +192,12 @@ TEST(SudokuCounter, RandomGridsAreValidAndVary) {
 
 namespace {
 
-// The public puzzle lists when present (all of the hard list, a slice of the 17-given one), else grids of
-// our own with 24 to 30 givens kept; every puzzle has one solution.
+// The public puzzle lists kept under tests/data (all of the hard list, a slice of the 17-given one); every
+// puzzle has one solution.
 std::vector<std::vector<int>> ListPuzzles() {
   std::vector<std::vector<int>> out;
   auto read = [&](const char* name, int every) {
-    std::ifstream in(std::string(PUZZLE_SHARED_DATA) + "/sudoku/" + name);
+    std::ifstream in(std::string(PUZZLE_TEST_DATA) + "/sudoku/" + name);
     std::string line;
     for (int k = 0; std::getline(in, line); ++k) {
       if (line.size() < 81 || k % every) continue;
@@ -208,10 +208,6 @@ std::vector<std::vector<int>> ListPuzzles() {
   };
   read("top1465.txt", 1);
   read("17clue.txt", 40);
-  // Without the lists: minimal unique puzzles from the maker (random givens are almost never unique, so
-  // drawing them until one is would take minutes).
-  if (out.empty())
-    while (out.size() < 600) out.push_back(SudokuPuzzleMaker::MakeGraded(0, 9).givens);
   return out;
 }
 

@@ -81,10 +81,10 @@ std::string ChangeOneGiven(std::string digits, bool avoidPeers) {
 // them as they are, so it is compared on the same puzzles with givens added back from the solution, and on
 // those with one given changed.
 TEST(SudokuService, MatchesReferenceOnPuzzleLists) {
-  const std::string dir = PUZZLE_SHARED_DATA "/sudoku/";
+  const std::string dir = PUZZLE_TEST_DATA "/sudoku/";
   auto top = ReadPuzzles(dir + "top1465.txt", 150);
   auto clue17 = ReadPuzzles(dir + "17clue.txt", 150);
-  if (top.empty() && clue17.empty()) GTEST_SKIP() << "puzzle lists not present under " << dir;
+  ASSERT_FALSE(top.empty() || clue17.empty()) << "puzzle lists missing under " << dir;
   LogCapture log;
   plat::Random::Seed(77);
   int compared = 0, tried = 0;

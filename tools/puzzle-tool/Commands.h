@@ -5,3 +5,4 @@
 
 int RunSudokuCommand(const std::vector<std::string>& args);  // args after "sudoku"
 int Run24Command(const std::vector<std::string>& args);      // args after "24"
+int RunQuizCommand(const std::vector<std::string>& args);    // args after "quiz"

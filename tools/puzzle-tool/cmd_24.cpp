@@ -33,6 +33,11 @@ bool ParseHand(const std::vector<std::string>& words, int (&hand)[4], std::strin
       why = "not a whole number (32-bit): '" + words[i] + "'";
       return false;
     }
+    // The game deals cards 1 to 10; the solver's answer outside that range is not one to trust.
+    if (hand[i] < 1 || hand[i] > 10) {
+      why = "card out of range 1-10: '" + words[i] + "'";
+      return false;
+    }
   }
   return true;
 }

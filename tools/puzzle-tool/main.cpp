@@ -13,6 +13,7 @@ static void Usage() {
       "       puzzle-tool sudoku chapters --seed N --out DIR\n"
       "       puzzle-tool 24 solve [A B C D]\n"
       "       puzzle-tool 24 deal --seed N [--count K]\n"
+      "       puzzle-tool quiz GAME --difficulty D --mode M --count N --seed S\n"
       "Without a puzzle argument, inputs are read one per line from standard input.\n",
       stderr);
 }
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   if (group == "sudoku") return RunSudokuCommand(args);
   if (group == "24") return Run24Command(args);
+  if (group == "quiz") return RunQuizCommand(args);
   std::fprintf(stderr, "unknown command group: %s\n", group.c_str());
   Usage();
   return 2;
