@@ -8,10 +8,14 @@ gameMulNums2 (the "2" ones put two play areas head to head, player 2's turned ha
 
 Only the standard library; pictures are sampled 3 x 3 per pixel and written with zlib.
 """
-import json
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menu_templates import (BG, BLUE, CARD, GREEN, LINE, RED, SUB, TEXT, full, img, label, node,  # noqa: E402
+                            rect, write)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 
@@ -102,6 +106,9 @@ def write_png(path, w, h, raw):
         f.write(png)
 
 
+SPRITES = []
+
+
 def write_cubes():
     out = os.path.join(ROOT, "sprites", "cube")
     os.makedirs(out, exist_ok=True)
@@ -110,9 +117,122 @@ def write_cubes():
     return ["sprites/cube/cube_" + n for n in CUBE_COLOURS]
 
 
+# ---------------------------------------------------------------- game resources
+# Cube placement: an isometric cube of edge EDGE drawn CUBE_W x CUBE_H; along a row a cube moves right and down,
+# along a column left and down, and each row of the picture is one layer higher.
+EDGE = 60
+CUBE_SIZE = (round(EDGE * 1.7320508), 2 * EDGE)
+X_OFF, Y_OFF, Z_OFF = round(EDGE * 0.8660254, 2), EDGE / 2, EDGE
+# Picture scale by its size 1..7 (entry size - 1); one play area per screen, and one of two.
+SCALES_ONE = [2.2, 2.2, 2.2, 1.9, 1.55, 1.3, 1.1, 1.0]
+SCALES_TWO = [1.6, 1.6, 1.4, 1.08, 0.87, 0.72, 0.62, 0.55]
+# Answer cells for 4, 6 and 8 buttons in a list 1010 wide: 2, 3 and 4 per row.
+SPACING = (24, 24)
+CELLS_ONE = {4: (470, 170), 6: (310, 160), 8: (230, 160)}
+CELLS_TWO = {4: (470, 130), 6: (310, 130), 8: (230, 130)}
+
+
+def answer_item(color):
+    """One answer: a text button with its right and wrong marks and the per-question countdown bar."""
+    ok = {"type": "Image", "color": "#4FB86A", "shape": "RoundedRect", "cornerRadius": 40, "outlineWidth": 12,
+          "raycastTarget": False}
+    bad = dict(ok, color="#E0483C")
+    return node("item", rect(size=(470, 170)), img(color, radius=40, ray=True) + [
+        {"type": "OrvClickComponent", "cd": 150},
+        {"type": "AskBtnInt", "answer": "txt", "right": "right", "wrong": "wrong", "btn": "",
+         "cdGo": "cd", "cdBar": "cd/bar"},
+        {"type": "AskBtnItem", "btn": ""},
+    ], [
+        label("", 76, "#FFFFFF", bold=True),
+        node("right", full(), [ok], [label("√", 56, "#4FB86A", bold=True,
+                                           r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
+        node("wrong", full(), [bad], [label("×", 64, "#E0483C", bold=True,
+                                            r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
+        node("cd", rect((0.5, 0), (0, 14), (0, 12), (0.5, 0), amin=(0, 0), amax=(1, 0)),
+             [{"type": "Image", "color": "#FFFFFF55", "shape": "RoundedRect", "cornerRadius": 6,
+               "raycastTarget": False}], [
+            node("bar", full(), [{"type": "Image", "color": "#FFFFFF", "shape": "RoundedRect", "cornerRadius": 6,
+                                  "imageType": "Filled", "fillMethod": "Horizontal", "raycastTarget": False}])],
+             active=False),
+    ])
+
+
+def answer_list(path, color, cell, height):
+    """answers/Viewport/item: the grid the play area fills with its buttons."""
+    return node("answers", rect((0.5, 0), (0, 40), (1010, height), (0.5, 0)), [
+        {"type": "ListView", "grid": path + "/Viewport", "itemSources": path + "/Viewport/item",
+         "itemParent": path + "/Viewport"},
+    ], [node("Viewport", full(), [
+        {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": list(SPACING),
+         "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(color)])])
+
+
+def cube_area(name, base, player, color, scales, cells, answers_h):
+    """A cube play area under node `name`: the hint, the picture on a card, the answers."""
+    picture_top = 130
+    ui = {"type": "CalCubeGameUI", "playerId": player, "isPianoSe": True,
+          "listAskBtn": base + "answers", "askBtnSrc": base + "answers/Viewport/item",
+          "srces": SPRITES, "src": base + "picture/cube", "cubeParent": base + "picture/cubes",
+          "ansWH4": list(cells[4]), "ansWH6": list(cells[6]), "ansWH8": list(cells[8]),
+          "ansSp4": list(SPACING), "ansSp6": list(SPACING), "ansSp8": list(SPACING),
+          "scaleCountMax": scales, "gg": base + "answers/Viewport", "FanXuCube": False,
+          "xOffset": X_OFF, "yoffset": Y_OFF, "zoffset": Z_OFF}
+    cube = node("cube", rect(size=CUBE_SIZE), [{"type": "Image", "sprite": SPRITES[0], "raycastTarget": False}],
+                active=False)
+    picture = node("picture", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                               "pos": [0, (answers_h + 70 - picture_top) / 2],
+                               "size": [-60, -(answers_h + 70 + picture_top)]},
+                   img(CARD, radius=48), [cube, node("cubes", rect(size=(0, 0)))])
+    return node(name, full(), [ui], [
+        label("", 44, SUB, "数一数，一共有几个方块？", r=rect((0.5, 1), (0, -20), (1000, 90), (0.5, 1)), name="hint"),
+        picture, answer_list(base + "answers", color, cells[4], answers_h)])
+
+
+def mulcal_area(name, base, player, color, font, answers_h):
+    """A mixed-arithmetic play area under node `name`: the hint, the chain on a card, the answers."""
+    ui = {"type": "MulCalGameUI", "playerId": player, "isPianoSe": True, "listAskBtn": base + "answers",
+          "askBtnSrc": base + "answers/Viewport/item", "quesion": base + "card/quesion"}
+    card = node("card", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                         "pos": [0, (answers_h + 70 - 130) / 2], "size": [-60, -(answers_h + 70 + 130)]},
+                img(CARD, radius=48), [
+        label("", font, TEXT, bold=True, r=rect((0.5, 0.5), (0, 20), (960, font * 1.6)), name="quesion"),
+        label("= ?", font * 0.6, SUB, bold=True, r=rect((0.5, 0.5), (0, -font * 1.1), (400, font)), name="eq")])
+    return node(name, full(), [ui], [
+        label("", 44, SUB, "算一算，结果是多少？", r=rect((0.5, 1), (0, -20), (1000, 90), (0.5, 1)), name="hint"),
+        card, answer_list(base + "answers", color, (470, 170 if answers_h > 400 else 130), answers_h)])
+
+
+def head_to_head(name, make):
+    """Two play areas on one screen: player 1 on the lower half, player 2 on the upper half turned half a turn
+    to face the other side; a band in the middle is left for the panel's clocks and scores."""
+    band = 90
+    lower = {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, -band / 2],
+             "size": [0, -band]}
+    upper = dict(lower, anchorMin=[0, 0.5], anchorMax=[1, 1], pos=[0, band / 2], rotation=180)
+    p1 = make("player1", "player1/", 1, RED)
+    p2 = make("player2", "player2/", 2, BLUE)
+    p1["rect"], p2["rect"] = lower, upper
+    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "player1", "gameUI2": "player2"}], [p1, p2])
+
+
+def single(name, area):
+    area["rect"] = full()
+    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "play"}], [area])
+
+
+def write_games():
+    write("gameCube", single("gameCube", cube_area("play", "play/", 0, BLUE, SCALES_ONE, CELLS_ONE, 420)))
+    write("gameCube2", head_to_head("gameCube2", lambda n, b, p, c: cube_area(n, b, p, c, SCALES_TWO, CELLS_TWO,
+                                                                                  300)))
+    write("gameMulNums", single("gameMulNums", mulcal_area("play", "play/", 0, GREEN, 150, 420)))
+    write("gameMulNums2", head_to_head("gameMulNums2", lambda n, b, p, c: mulcal_area(n, b, p, c, 120, 300)))
+
+
 def main():
-    sprites = write_cubes()
-    print("wrote", len(sprites), "cube pictures")
+    global SPRITES
+    SPRITES = write_cubes()
+    write_games()
+    print("wrote", len(SPRITES), "cube pictures and the games gameCube, gameCube2, gameMulNums, gameMulNums2")
 
 
 if __name__ == "__main__":
