@@ -3,15 +3,27 @@
 #include "ads/InterpolateNewMgr.h"
 #include "ads/InterpolateNewView.h"
 #include "ads/InterpolateNewWrap.h"
-#include "platform/Log.h"
 
 namespace menu_hooks {
 
-// Until the catalogue exists the more-games button opens the list of the maker's other apps.
-bool MiniGamesHasGame() { return false; }
-void ShowMiniGamesHub() { plat::Debug::LogWarning("mini-game catalogue not built yet"); }
-void MiniGamesSetData(const std::string& ext) {}
-void MiniGamesInit() {}
+MiniGameCalls& MiniGamesSlots() {
+  static MiniGameCalls calls;
+  return calls;
+}
+
+bool MiniGamesHasGame() {
+  auto& f = MiniGamesSlots().hasGame;
+  return f && f();
+}
+void ShowMiniGamesHub() {
+  if (auto& f = MiniGamesSlots().showHub) f();
+}
+void MiniGamesSetData(const std::string& ext) {
+  if (auto& f = MiniGamesSlots().setData) f(ext);
+}
+void MiniGamesInit() {
+  if (auto& f = MiniGamesSlots().init) f();
+}
 
 void CrossPromotionInit(int appID, int platform, bool isSortByGroup) {
   InterpolateNewWrap::inst().Init(appID, static_cast<InterpolateNewMgr::AndroidPlatform>(platform), isSortByGroup);
@@ -19,7 +31,8 @@ void CrossPromotionInit(int appID, int platform, bool isSortByGroup) {
 
 std::vector<MoreGameEntry> MainPageApps() {
   std::vector<MoreGameEntry> out;
-  for (const auto& row : InterpolateNewMgr::inst().GetAppList(static_cast<int32_t>(InterpolateNewMgr::PosType::MainPage)))
+  for (const auto& row :
+       InterpolateNewMgr::inst().GetAppList(static_cast<int32_t>(InterpolateNewMgr::PosType::MainPage)))
     out.push_back({InterpolateNewView::TitleOf(row)});
   return out;
 }

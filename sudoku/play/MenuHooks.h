@@ -1,28 +1,36 @@
-// Calls into the mini-game catalogue (not built yet: each such function is a HOOK whose body becomes the real
-// call when the catalogue lands) and into the cross-promotion layer.
+// Calls from the menus into the mini-game catalogue and the cross-promotion layer. The catalogue is a library
+// built on top of this one, so its calls are slots that the program fills at start (MiniGamesSlots); empty
+// slots mean "no catalogue": the more-games button opens the promotion list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace menu_hooks {
 
-// One entry of the more-games list (the cross-promotion row, once it exists).
+// One entry of the more-games list (the cross-promotion row).
 struct MoreGameEntry {
   std::string title;
 };
 
-// HOOK: `MoreGameSettingMgr::inst().HasGame` - the mini-game catalogue is switched on.
+struct MiniGameCalls {
+  // The catalogue is switched on.
+  std::function<bool()> hasGame;
+  std::function<void()> showHub;
+  // The remote extension text arrived.
+  std::function<void(const std::string&)> setData;
+  // Start-up: read the stored switch.
+  std::function<void()> init;
+};
+MiniGameCalls& MiniGamesSlots();
+
 bool MiniGamesHasGame();
-// HOOK: show `OtherGameMainWindow` (the mini-games hub).
 void ShowMiniGamesHub();
-// HOOK: `MoreGameSettingMgr::inst().SetData(ext)` - the remote extension text.
 void MiniGamesSetData(const std::string& ext);
-// HOOK: `MoreGameSettingMgr::inst().Init()`.
 void MiniGamesInit();
-// HOOK: `InterpolateNewWrap::inst().Init(appID, platform, isSortByGroup)` - starts the cross-promotion fetch.
+// Starts the cross-promotion fetch.
 void CrossPromotionInit(int appID, int platform, bool isSortByGroup);
-// HOOK: `InterpolateNewMgr::inst().GetAppList(PosType::MainPage)`.
 std::vector<MoreGameEntry> MainPageApps();
 
 }  // namespace menu_hooks

@@ -66,9 +66,7 @@ void SudokuEntry::DoInit() {
     if (success && n.data) menu_hooks::MiniGamesSetData(n.data->ext);
   };
   net.Init(appID, static_cast<NetParamsExtends::AndroidPlatform>(platform));
-  // HOOK(cross-promotion): InterpolateNewWrap::inst().Init(appID, platform, false).
   menu_hooks::CrossPromotionInit(appID, static_cast<int>(platform), false);
-  // HOOK(mini-game catalogue): MoreGameSettingMgr::inst().Init().
   menu_hooks::MiniGamesInit();
 
   StarUI* star = StarUI::inst();
