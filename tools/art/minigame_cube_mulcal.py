@@ -205,7 +205,7 @@ def mulcal_area(name, base, player, color, font, answers_h):
 def head_to_head(name, make):
     """Two play areas on one screen: player 1 on the lower half, player 2 on the upper half turned half a turn
     to face the other side; a band in the middle is left for the panel's clocks and scores."""
-    band = 90
+    band = 120
     lower = {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, -band / 2],
              "size": [0, -band]}
     upper = dict(lower, anchorMin=[0, 0.5], anchorMax=[1, 1], pos=[0, band / 2], rotation=180)
