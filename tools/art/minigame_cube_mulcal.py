@@ -123,25 +123,30 @@ def write_cubes():
 EDGE = 60
 CUBE_SIZE = (round(EDGE * 1.7320508), 2 * EDGE)
 X_OFF, Y_OFF, Z_OFF = round(EDGE * 0.8660254, 2), EDGE / 2, EDGE
-# Picture scale by its size 1..7 (entry size - 1); one play area per screen, and one of two.
-SCALES_ONE = [2.2, 2.2, 2.2, 1.9, 1.55, 1.3, 1.1, 1.0]
-SCALES_TWO = [1.6, 1.6, 1.4, 1.08, 0.87, 0.72, 0.62, 0.55]
-# Answer cells for 4, 6 and 8 buttons in a list 1010 wide: 2, 3 and 4 per row.
+# One play area on the screen (1080 x 1580 below the panel's top) or one of two (each half of the screen less
+# the panel's middle band: 1080 x 840): hint text, the question card, then the answer grid (1010 wide: 2, 3 or
+# 4 buttons per row; in two-player games the four buttons share one row).
+ONE = {"hint": 44, "hint_h": 90, "answers_h": 420, "bottom": 40, "chain": 150,
+       "cells": {4: (470, 170), 6: (310, 160), 8: (230, 160)},
+       # picture scale by its size 1..7 (entry size - 1; the last is never used)
+       "scales": [2.2, 2.2, 2.2, 1.9, 1.55, 1.3, 1.1, 1.0]}
+TWO = {"hint": 36, "hint_h": 60, "answers_h": 150, "bottom": 24, "chain": 120,
+       "cells": {4: (230, 130), 6: (230, 130), 8: (230, 130)},
+       "scales": [1.6, 1.6, 1.5, 1.12, 0.9, 0.75, 0.64, 0.56]}
 SPACING = (24, 24)
-CELLS_ONE = {4: (470, 170), 6: (310, 160), 8: (230, 160)}
-CELLS_TWO = {4: (470, 130), 6: (310, 130), 8: (230, 130)}
 
 
-def answer_item(color):
-    """One answer: a text button with its right and wrong marks and the per-question countdown bar."""
+def answer_item(path, color):
+    """One answer at `path`: a text button with its right and wrong marks and the per-question countdown bar
+    (references are paths from the template root)."""
     ok = {"type": "Image", "color": "#4FB86A", "shape": "RoundedRect", "cornerRadius": 40, "outlineWidth": 12,
           "raycastTarget": False}
     bad = dict(ok, color="#E0483C")
     return node("item", rect(size=(470, 170)), img(color, radius=40, ray=True) + [
         {"type": "OrvClickComponent", "cd": 150},
-        {"type": "AskBtnInt", "answer": "txt", "right": "right", "wrong": "wrong", "btn": "",
-         "cdGo": "cd", "cdBar": "cd/bar"},
-        {"type": "AskBtnItem", "btn": ""},
+        {"type": "AskBtnInt", "answer": path + "/txt", "right": path + "/right", "wrong": path + "/wrong",
+         "btn": path, "cdGo": path + "/cd", "cdBar": path + "/cd/bar"},
+        {"type": "AskBtnItem", "btn": path},
     ], [
         label("", 76, "#FFFFFF", bold=True),
         node("right", full(), [ok], [label("√", 56, "#4FB86A", bold=True,
@@ -157,49 +162,52 @@ def answer_item(color):
     ])
 
 
-def answer_list(path, color, cell, height):
+def answer_list(path, color, lay):
     """answers/Viewport/item: the grid the play area fills with its buttons."""
-    return node("answers", rect((0.5, 0), (0, 40), (1010, height), (0.5, 0)), [
+    return node("answers", rect((0.5, 0), (0, lay["bottom"]), (1010, lay["answers_h"]), (0.5, 0)), [
         {"type": "ListView", "grid": path + "/Viewport", "itemSources": path + "/Viewport/item",
          "itemParent": path + "/Viewport"},
     ], [node("Viewport", full(), [
-        {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": list(SPACING),
-         "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(color)])])
+        {"type": "GridLayoutGroup", "cellSize": list(lay["cells"][4]), "spacing": list(SPACING),
+         "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(path + "/Viewport/item", color)])])
 
 
-def cube_area(name, base, player, color, scales, cells, answers_h):
-    """A cube play area under node `name`: the hint, the picture on a card, the answers."""
-    picture_top = 130
+def play_area(name, base, ui, color, lay, hint_key, card_name, card_children):
+    """Hint at the top, the question card in the middle, the answers below; `ui` is the play area component."""
+    top = lay["hint_h"] + 30
+    below = lay["answers_h"] + lay["bottom"] + 30
+    card = node(card_name, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                            "pos": [0, (below - top) / 2], "size": [-60, -(below + top)]},
+                img(CARD, radius=48), card_children)
+    return node(name, full(), [ui], [
+        label("", lay["hint"], SUB, hint_key, r=rect((0.5, 1), (0, -15), (1000, lay["hint_h"]), (0.5, 1)),
+              name="hint"),
+        card, answer_list(base + "answers", color, lay)])
+
+
+def cube_area(name, base, player, color, lay):
+    cells = lay["cells"]
     ui = {"type": "CalCubeGameUI", "playerId": player, "isPianoSe": True,
           "listAskBtn": base + "answers", "askBtnSrc": base + "answers/Viewport/item",
           "srces": SPRITES, "src": base + "picture/cube", "cubeParent": base + "picture/cubes",
           "ansWH4": list(cells[4]), "ansWH6": list(cells[6]), "ansWH8": list(cells[8]),
           "ansSp4": list(SPACING), "ansSp6": list(SPACING), "ansSp8": list(SPACING),
-          "scaleCountMax": scales, "gg": base + "answers/Viewport", "FanXuCube": False,
+          "scaleCountMax": lay["scales"], "gg": base + "answers/Viewport", "FanXuCube": False,
           "xOffset": X_OFF, "yoffset": Y_OFF, "zoffset": Z_OFF}
     cube = node("cube", rect(size=CUBE_SIZE), [{"type": "Image", "sprite": SPRITES[0], "raycastTarget": False}],
                 active=False)
-    picture = node("picture", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                               "pos": [0, (answers_h + 70 - picture_top) / 2],
-                               "size": [-60, -(answers_h + 70 + picture_top)]},
-                   img(CARD, radius=48), [cube, node("cubes", rect(size=(0, 0)))])
-    return node(name, full(), [ui], [
-        label("", 44, SUB, "数一数，一共有几个方块？", r=rect((0.5, 1), (0, -20), (1000, 90), (0.5, 1)), name="hint"),
-        picture, answer_list(base + "answers", color, cells[4], answers_h)])
+    return play_area(name, base, ui, color, lay, "数一数，一共有几个方块？", "picture",
+                     [cube, node("cubes", rect(size=(0, 0)))])
 
 
-def mulcal_area(name, base, player, color, font, answers_h):
-    """A mixed-arithmetic play area under node `name`: the hint, the chain on a card, the answers."""
+def mulcal_area(name, base, player, color, lay):
+    font = lay["chain"]
     ui = {"type": "MulCalGameUI", "playerId": player, "isPianoSe": True, "listAskBtn": base + "answers",
           "askBtnSrc": base + "answers/Viewport/item", "quesion": base + "card/quesion"}
-    card = node("card", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                         "pos": [0, (answers_h + 70 - 130) / 2], "size": [-60, -(answers_h + 70 + 130)]},
-                img(CARD, radius=48), [
-        label("", font, TEXT, bold=True, r=rect((0.5, 0.5), (0, 20), (960, font * 1.6)), name="quesion"),
-        label("= ?", font * 0.6, SUB, bold=True, r=rect((0.5, 0.5), (0, -font * 1.1), (400, font)), name="eq")])
-    return node(name, full(), [ui], [
-        label("", 44, SUB, "算一算，结果是多少？", r=rect((0.5, 1), (0, -20), (1000, 90), (0.5, 1)), name="hint"),
-        card, answer_list(base + "answers", color, (470, 170 if answers_h > 400 else 130), answers_h)])
+    return play_area(name, base, ui, color, lay, "算一算，结果是多少？", "card", [
+        label("", font, TEXT, bold=True, r=rect((0.5, 0.5), (0, font * 0.35), (980, font * 1.4)), name="quesion"),
+        label("= ?", round(font * 0.6), SUB, bold=True, r=rect((0.5, 0.5), (0, -font * 0.75), (400, font)),
+              name="eq")])
 
 
 def head_to_head(name, make):
@@ -221,11 +229,10 @@ def single(name, area):
 
 
 def write_games():
-    write("gameCube", single("gameCube", cube_area("play", "play/", 0, BLUE, SCALES_ONE, CELLS_ONE, 420)))
-    write("gameCube2", head_to_head("gameCube2", lambda n, b, p, c: cube_area(n, b, p, c, SCALES_TWO, CELLS_TWO,
-                                                                                  300)))
-    write("gameMulNums", single("gameMulNums", mulcal_area("play", "play/", 0, GREEN, 150, 420)))
-    write("gameMulNums2", head_to_head("gameMulNums2", lambda n, b, p, c: mulcal_area(n, b, p, c, 120, 300)))
+    write("gameCube", single("gameCube", cube_area("play", "play/", 0, BLUE, ONE)))
+    write("gameCube2", head_to_head("gameCube2", lambda n, b, p, c: cube_area(n, b, p, c, TWO)))
+    write("gameMulNums", single("gameMulNums", mulcal_area("play", "play/", 0, GREEN, ONE)))
+    write("gameMulNums2", head_to_head("gameMulNums2", lambda n, b, p, c: mulcal_area(n, b, p, c, TWO)))
 
 
 def main():
