@@ -14,6 +14,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sudoku_icons import polygon, seg_dist  # noqa: E402
 from menu_templates import (BG, BLUE, CARD, GREEN, LINE, RED, SUB, TEXT, full, img, label, node,  # noqa: E402
                             rect, write)
 
@@ -29,24 +30,6 @@ CUBE_COLOURS = {
 }
 
 
-def inside(pts, x, y):
-    hit = False
-    n = len(pts)
-    for i in range(n):
-        x1, y1 = pts[i]
-        x2, y2 = pts[(i + 1) % n]
-        if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
-            hit = not hit
-    return hit
-
-
-def seg_dist(px, py, a, b):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
-
-
 def mix(c, k):
     """k > 0 lightens towards white, k < 0 darkens towards black."""
     if k >= 0:
@@ -59,7 +42,8 @@ def cube_picture(base):
     cx, cy = w / 2, h / 2
     top, ur, lr, bot, ll, ul = (cx, 0), (w, h / 4), (w, 3 * h / 4), (cx, h), (0, 3 * h / 4), (0, h / 4)
     c = (cx, cy)
-    faces = [([top, ur, c, ul], mix(base, 0.45)), ([ul, c, bot, ll], base), ([c, ur, lr, bot], mix(base, -0.35))]
+    faces = [(polygon([top, ur, c, ul]), mix(base, 0.45)), (polygon([ul, c, bot, ll]), base),
+             (polygon([c, ur, lr, bot]), mix(base, -0.35))]
     outer = [(top, ur), (ur, lr), (lr, bot), (bot, ll), (ll, ul), (ul, top)]
     inner = [(c, ul), (c, ur), (c, bot)]
     edge, crease = mix(base, -0.6), mix(base, -0.15)
@@ -72,15 +56,15 @@ def cube_picture(base):
                 for sx in range(SS):
                     x, y = px + (sx + 0.5) / SS, py + (sy + 0.5) / SS
                     col = None
-                    for pts, fc in faces:
-                        if inside(pts, x, y):
+                    for face, fc in faces:
+                        if face(x, y):
                             col = fc
                             break
                     if col is None:
                         continue
-                    if min(seg_dist(x, y, a, b) for a, b in outer) < 3.5:
+                    if min(seg_dist(x, y, *a, *b) for a, b in outer) < 3.5:
                         col = edge
-                    elif min(seg_dist(x, y, a, b) for a, b in inner) < 1.6:
+                    elif min(seg_dist(x, y, *a, *b) for a, b in inner) < 1.6:
                         col = crease
                     acc[0] += col[0]
                     acc[1] += col[1]
