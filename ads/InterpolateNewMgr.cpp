@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/UtilsWebRequest.h"
+#include "framework/data/AssetsManager.h"
 #include "platform/Log.h"
 #include "utils/UtilsEvent.h"
 
@@ -39,6 +40,13 @@ std::string InterpolateNewMgr::TableUrl() const {
 
 void InterpolateNewMgr::loadNetTable(const std::string& resServer, bool isAutoCall) {
   curLoadTimes = isAutoCall ? curLoadTimes + 1 : 0;
+  if (serverUrl.empty()) {
+    // No server: the shipped copy of the promotion table stands in for the download (no retries).
+    const std::string shipped = AssetsManager::inst().LoadText("table/InterpolateNew");
+    curLoadTimes = maxLoadTimes;
+    OnTableResult(!shipped.empty(), "", shipped, resServer);
+    return;
+  }
   UtilsWebRequest::Get(TableUrl(), [this, resServer](bool success, const std::string& error,
                                                      std::shared_ptr<plat::net::WebRequest> response) {
     OnTableResult(success, error, response ? response->text() : std::string(), resServer);

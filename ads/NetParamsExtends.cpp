@@ -2,6 +2,7 @@
 
 #include "ads/NetParamsList.h"
 #include "ads/UtilsWebRequest.h"
+#include "framework/data/AssetsManager.h"
 #include "platform/Log.h"
 #include "platform/net/NetSettings.h"
 
@@ -51,6 +52,14 @@ std::string NetParamsExtends::TableUrl() const {
 
 void NetParamsExtends::loadNetTable(const std::string& resServer, bool isAutoCall) {
   curLoadTimes = isAutoCall ? curLoadTimes + 1 : 0;
+  if (serverUrl.empty()) {
+    // No server: the copy of the table shipped with the game stands in for the download, so the maker's
+    // switches still apply; without that copy it is a failed download.
+    const std::string shipped = AssetsManager::inst().LoadText(ShippedTable);
+    if (shipped.empty()) plat::Debug::LogWarning("NetParams: no server address and no shipped table");
+    OnTableResult(!shipped.empty(), "", shipped);
+    return;
+  }
   UtilsWebRequest::Get(TableUrl(), [this](bool success, const std::string& error,
                                           std::shared_ptr<plat::net::WebRequest> response) {
     OnTableResult(success, error, response ? response->text() : std::string());

@@ -47,6 +47,8 @@ class NetParamsExtends : public SingerObject<NetParamsExtends> {
   void Init(AndroidPlatform androidPlatform);
   // `resServer` is ignored; the address is built from `serverUrl`.
   void loadNetTable(const std::string& resServer, bool isAutoCall);
+  // The copy of the table shipped with the game, read instead of a download when serverUrl is empty.
+  inline static const std::string ShippedTable = "table/NetParams";
   // serverUrl + "table/Android/<platform>/NetParams.txt".
   std::string TableUrl() const;
 

@@ -73,9 +73,11 @@ void CalOtherGameOverPanel::DoShow() {
   AdsWrap::HideBanner();
   if (InterpolateNewInterAd* ad = interAd.get()) ad->Show();
   if (LanchParticalOther* e = eff.get()) {
-    if (rightCount > 0)
+    if (rightCount > 0) {
+      // Shown first: the burst sets its pieces up when it first wakes.
+      e->gameObject()->SetActive(true);
       e->RePlayEff(e->transform().position());
-    else
+    } else
       e->Hide();
   }
 }

@@ -5,6 +5,7 @@
 #include "minigames/core/CalGameExt.h"
 #include "minigames/core/CalGameWrap.h"
 #include "minigames/core/CalOtherGameOverPanel.h"
+#include "minigames/core/ClockView.h"
 #include "platform/Log.h"
 #include "platform/ui/Input.h"
 #include "sudoku/play/StopPanel.h"
@@ -30,6 +31,8 @@ void OtherGame2PanelAutoProduce::DoInit() {
 
 void OtherGame2Panel::DoInit() {
   OtherGame2PanelAutoProduce::DoInit();
+  clock_view::Bind(cutdown1.get());
+  clock_view::Bind(cutdown2.get());
   plat::Ref<OtherGame2Panel> self(this);
   if (OrvClickComponent* c = btnClose.get())
     c->OnClick = [self](plat::GameObject*) {

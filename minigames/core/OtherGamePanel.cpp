@@ -6,6 +6,7 @@
 #include "minigames/core/CalGameExt.h"
 #include "minigames/core/CalGameWrap.h"
 #include "minigames/core/CalOtherGameOverPanel.h"
+#include "minigames/core/ClockView.h"
 #include "minigames/core/ContinuePanel.h"
 #include "platform/Log.h"
 #include "sudoku/play/StopPanel.h"
@@ -31,6 +32,7 @@ std::function<bool()>& OtherGamePanel::VideoReady() {
 
 void OtherGamePanel::DoInit() {
   OtherGamePanelAutoProduce::DoInit();
+  clock_view::Bind(cutdown.get());
   plat::Ref<OtherGamePanel> self(this);
   if (OrvClickComponent* c = btnClose.get())
     c->OnClick = [self](plat::GameObject*) {

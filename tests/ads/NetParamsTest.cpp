@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "ads/NetParamsExtends.h"
 #include "ads/NetParamsList.h"
 #include "ads/UtilsWebRequest.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "tests/ads/LoopbackHttpServer.h"
@@ -165,13 +167,22 @@ TEST_F(NetParamsTest, DownloadsThePlatformsTableFromTheServer) {
   EXPECT_EQ(n.data->isShowBanner, 1);
   EXPECT_EQ(server.hits("/table/Android/XiaoMi/NetParams.txt"), 1);
 
-  // No server configured: nothing is sent anywhere and the defaults apply.
+  // No server configured: nothing is sent anywhere; the copy shipped with the game is read through the same
+  // handler, and without that copy the defaults apply.
   calls.clear();
   n.serverUrl = "";
   n.Init(7, P::Google);
   EXPECT_EQ(n.TableUrl(), "table/Android/Google/NetParams.txt");
-  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls, std::vector<bool>{true});
+  EXPECT_FALSE(n.isNoNetData);
+  EXPECT_EQ(n.data->ext, R"({"more":1})");
+  const std::string shippedRes = plat::Application::resourcesPath();
+  plat::Application::resourcesPath((std::filesystem::temp_directory_path() / "no_such_resources").string());
+  calls.clear();
+  n.Init(7, P::Google);
+  plat::Application::resourcesPath(shippedRes);
   EXPECT_EQ(calls, std::vector<bool>{false});
+  EXPECT_TRUE(n.isNoNetData);
   EXPECT_EQ(server.totalHits(), 2);
 }
 

@@ -334,7 +334,7 @@ TEST_F(MenusTest, BackKeyRulesOfThePanels) {
   // More games over the settings panel: a plain hide leaves the settings on top.
   SettingPanel::inst()->Show();
   MoreGameWindow::inst()->Show();
-  EXPECT_TRUE(MoreGameWindow::inst()->noApps->activeSelf());
+  EXPECT_EQ(MoreGameWindow::inst()->noApps->activeSelf(), menu_hooks::MainPageApps().empty());
   Back();
   EXPECT_FALSE(MoreGameWindow::inst()->isShowing);
   EXPECT_EQ(WindowManager::inst().topWindow(), SettingPanel::inst());
