@@ -12,16 +12,12 @@
 namespace {
 
 using Picture = std::vector<std::vector<int32_t>>;
-constexpr int kCube = static_cast<int>(OperationGameType::CalCube);
 
 class CalCubeGameUITest : public CalCubeMulCalFixture {
  protected:
   CalCubeGameUI* StartCube(CalGameModeType mode, int hard) {
-    CalGameWrap* wrap = Load("gameCube");
-    if (!wrap) return nullptr;
-    auto* ui = dynamic_cast<CalCubeGameUI*>(wrap->gameUI1.get());
+    auto* ui = dynamic_cast<CalCubeGameUI*>(OpenSingle(OperationGameType::CalCube, mode, hard));
     EXPECT_NE(ui, nullptr);
-    if (ui) Start(ui, kCube, mode, hard);
     return ui;
   }
   static int ActiveCubes(const CalCubeGameUI& ui) {
@@ -53,7 +49,7 @@ TEST_F(CalCubeGameUITest, EachPictureShowsExactlyItsCubes) {
     EXPECT_FLOAT_EQ(ui->cubeParent->transform().localScale.x, PictureScale(picture, ui->scaleCountMax));
     shrank += static_cast<int>(places.size()) < last;
     last = static_cast<int>(places.size());
-    ui->anses[static_cast<size_t>(smd->rightIndex)]->Click();
+    TapNode(ui->anses[static_cast<size_t>(smd->rightIndex)]->gameObject());
     Frames(15);
   }
   EXPECT_EQ(ui->rightCount, 12);
@@ -90,7 +86,6 @@ TEST_F(CalCubeGameUITest, ButtonsAndTimeLimitByDifficulty) {
       ASSERT_NE(b, nullptr);
       EXPECT_EQ(b->answer->text(), smd->answers[i]);
     }
-    ui->gameObject()->parent()->SetActive(false);
   }
 }
 
@@ -100,21 +95,19 @@ TEST_F(CalCubeGameUITest, EndlessLimitEndsTheGame) {
   ASSERT_NE(ui, nullptr);
   int overs = 0;
   ui->DoOver = [&](int32_t, int32_t, float) { ++overs; };
-  Frames(60 * 14);
+  Seconds(14);
   EXPECT_EQ(overs, 0);
-  Frames(60 * 2);
+  Seconds(2);
   EXPECT_EQ(overs, 1);
   EXPECT_TRUE(log.Has(plat::LogType::Log, "time over(endless)."));
 }
 
 // The reversed drawing order puts the last cube first.
 TEST_F(CalCubeGameUITest, ReversedDrawingOrder) {
-  CalGameWrap* wrap = Load("gameCube");
-  ASSERT_NE(wrap, nullptr);
-  auto* ui = dynamic_cast<CalCubeGameUI*>(wrap->gameUI1.get());
+  CalCubeGameUI* ui = StartCube(CalGameModeType::Extrain, 3);
   ASSERT_NE(ui, nullptr);
   ui->FanXuCube = true;
-  Start(ui, kCube, CalGameModeType::Extrain, 3);
+  ui->setQuesion();
   const int n = ui->cubeParent->childCount();
   ASSERT_GT(n, 1);
   EXPECT_EQ(ui->cubeParent->GetChild(0)->name(), "cube" + std::to_string(n - 1));

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMulCal = static_cast<int>(OperationGameType::MulCal);
-
 class MulCalGameUITest : public CalCubeMulCalFixture {};
 
 // Reads "7-3+2" back into its value.
@@ -30,11 +28,8 @@ int Evaluate(const std::string& s) {
 
 // The chain on screen is the question's, and the button that holds its value is the right one.
 TEST_F(MulCalGameUITest, ShownChainIsAnsweredByItsValue) {
-  CalGameWrap* wrap = Load("gameMulNums");
-  ASSERT_NE(wrap, nullptr);
-  auto* ui = dynamic_cast<MulCalGameUI*>(wrap->gameUI1.get());
+  auto* ui = dynamic_cast<MulCalGameUI*>(OpenSingle(OperationGameType::MulCal, CalGameModeType::Extrain, 3));
   ASSERT_NE(ui, nullptr);
-  Start(ui, kMulCal, CalGameModeType::Extrain, 3);
   for (int q = 0; q < 10; ++q) {
     Frames(15);
     const std::string chain = ui->quesion->text();
@@ -45,7 +40,7 @@ TEST_F(MulCalGameUITest, ShownChainIsAnsweredByItsValue) {
       if (dynamic_cast<AskBtnInt*>(ui->anses[i].get())->answer->text() == std::to_string(Evaluate(chain)))
         tapped = static_cast<int>(i);
     ASSERT_GE(tapped, 0) << chain;
-    ui->anses[static_cast<size_t>(tapped)]->Click();
+    TapNode(ui->anses[static_cast<size_t>(tapped)]->gameObject());
   }
   EXPECT_EQ(ui->rightCount, 10);
 }
@@ -53,11 +48,9 @@ TEST_F(MulCalGameUITest, ShownChainIsAnsweredByItsValue) {
 TEST_F(MulCalGameUITest, EndlessTimeLimitByDifficulty) {
   const float limits[] = {10, 15, 20, 25};
   for (int hard = 0; hard < 4; ++hard) {
-    CalGameWrap* wrap = Load("gameMulNums");
-    ASSERT_NE(wrap, nullptr);
-    Start(wrap->gameUI1.get(), kMulCal, CalGameModeType::Endless, hard);
-    EXPECT_FLOAT_EQ(wrap->gameUI1->AskTime, limits[hard]) << hard;
-    wrap->gameObject()->SetActive(false);
+    BaseGameUI* ui = OpenSingle(OperationGameType::MulCal, CalGameModeType::Endless, hard);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(ui->AskTime, limits[hard]) << hard;
   }
 }
 
@@ -65,28 +58,23 @@ TEST_F(MulCalGameUITest, EndlessTimeLimitByDifficulty) {
 // each with its own four buttons and its own questions.
 TEST_F(MulCalGameUITest, TwoPlayerResourcesAreHeadToHead) {
   struct Case {
-    const char* resource;
-    int game;
-  } cases[] = {{"gameMulNums2", kMulCal}, {"gameCube2", static_cast<int>(OperationGameType::CalCube)}};
+    const char* name;
+    OperationGameType game;
+  } cases[] = {{"mixed arithmetic", OperationGameType::MulCal}, {"cubes", OperationGameType::CalCube}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.resource);
-    CalGameWrap* wrap = Load(c.resource);
-    ASSERT_NE(wrap, nullptr);
-    BaseGameUI* p1 = wrap->gameUI1.get();
-    BaseGameUI* p2 = wrap->gameUI2.get();
+    SCOPED_TRACE(c.name);
+    auto [p1, p2] = OpenDouble(c.game, 0, 3);
     ASSERT_TRUE(p1 && p2);
     EXPECT_EQ(p1->playerId, 1);
     EXPECT_EQ(p2->playerId, 2);
-    Start(p1, c.game, CalGameModeType::Double, 0);
-    Start(p2, c.game, CalGameModeType::Double, 3);
-    Frames(2);
+    EXPECT_EQ(p1->hardType, 0);
+    EXPECT_EQ(p2->hardType, 3);
     EXPECT_EQ(p1->anses.size(), 4u);
     EXPECT_EQ(p2->anses.size(), 4u);
     EXPECT_NE(p1->questionMgr, p2->questionMgr);
     EXPECT_FLOAT_EQ(p2->transform().localEulerAngles.z, 180);
     EXPECT_FLOAT_EQ(p1->transform().localEulerAngles.z, 0);
     EXPECT_LT(p1->transform().position().y, p2->transform().position().y);
-    wrap->gameObject()->SetActive(false);
   }
 }
 

@@ -15,7 +15,8 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sudoku_icons import polygon, seg_dist  # noqa: E402
-from menu_templates import (BG, BLUE, CARD, GREEN, LINE, RED, SUB, TEXT, full, img, label, node,  # noqa: E402
+from minigame_core import answer_item, play_area_root  # noqa: E402
+from menu_templates import (BLUE, CARD, GREEN, RED, SUB, TEXT, full, img, label, node,  # noqa: E402
                             rect, write)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -110,50 +111,26 @@ X_OFF, Y_OFF, Z_OFF = round(EDGE * 0.8660254, 2), EDGE / 2, EDGE
 # One play area on the screen (1080 x 1580 below the panel's top) or one of two (each half of the screen less
 # the panel's middle band: 1080 x 840): hint text, the question card, then the answer grid (1010 wide: 2, 3 or
 # 4 buttons per row; in two-player games the four buttons share one row).
-ONE = {"hint": 44, "hint_h": 90, "answers_h": 420, "bottom": 40, "chain": 150,
+ONE = {"hint": 44, "hint_h": 90, "answers_h": 420, "bottom": 40, "chain": 150, "answer": 76,
        "cells": {4: (470, 170), 6: (310, 160), 8: (230, 160)},
        # picture scale by its size 1..7 (entry size - 1; the last is never used)
        "scales": [2.2, 2.2, 2.2, 1.9, 1.55, 1.3, 1.1, 1.0]}
-TWO = {"hint": 36, "hint_h": 60, "answers_h": 150, "bottom": 24, "chain": 120,
+TWO = {"hint": 36, "hint_h": 60, "answers_h": 150, "bottom": 24, "chain": 120, "answer": 64,
        "cells": {4: (230, 130), 6: (230, 130), 8: (230, 130)},
        "scales": [1.6, 1.6, 1.5, 1.12, 0.9, 0.75, 0.64, 0.56]}
 SPACING = (24, 24)
 
 
-def answer_item(path, color):
-    """One answer at `path`: a text button with its right and wrong marks and the per-question countdown bar
-    (references are paths from the template root)."""
-    ok = {"type": "Image", "color": "#4FB86A", "shape": "RoundedRect", "cornerRadius": 40, "outlineWidth": 12,
-          "raycastTarget": False}
-    bad = dict(ok, color="#E0483C")
-    return node("item", rect(size=(470, 170)), img(color, radius=40, ray=True) + [
-        {"type": "OrvClickComponent", "cd": 150},
-        {"type": "AskBtnInt", "answer": path + "/txt", "right": path + "/right", "wrong": path + "/wrong",
-         "btn": path, "cdGo": path + "/cd", "cdBar": path + "/cd/bar"},
-        {"type": "AskBtnItem", "btn": path},
-    ], [
-        label("", 76, "#FFFFFF", bold=True),
-        node("right", full(), [ok], [label("√", 56, "#4FB86A", bold=True,
-                                           r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
-        node("wrong", full(), [bad], [label("×", 64, "#E0483C", bold=True,
-                                            r=rect((1, 1), (-34, -30), (60, 60)), name="mark")], active=False),
-        node("cd", rect((0.5, 0), (0, 14), (0, 12), (0.5, 0), amin=(0, 0), amax=(1, 0)),
-             [{"type": "Image", "color": "#FFFFFF55", "shape": "RoundedRect", "cornerRadius": 6,
-               "raycastTarget": False}], [
-            node("bar", full(), [{"type": "Image", "color": "#FFFFFF", "shape": "RoundedRect", "cornerRadius": 6,
-                                  "imageType": "Filled", "fillMethod": "Horizontal", "raycastTarget": False}])],
-             active=False),
-    ])
-
-
 def answer_list(path, color, lay):
-    """answers/Viewport/item: the grid the play area fills with its buttons."""
+    """answers/Viewport/item: the grid the play area fills with its buttons. The grid fits as many cells in a
+    row as its width takes, since the cube game changes the cell size with the number of buttons."""
     return node("answers", rect((0.5, 0), (0, lay["bottom"]), (1010, lay["answers_h"]), (0.5, 0)), [
         {"type": "ListView", "grid": path + "/Viewport", "itemSources": path + "/Viewport/item",
          "itemParent": path + "/Viewport"},
     ], [node("Viewport", full(), [
         {"type": "GridLayoutGroup", "cellSize": list(lay["cells"][4]), "spacing": list(SPACING),
-         "childAlignment": "MiddleCenter", "constraint": "Flexible"}], [answer_item(path + "/Viewport/item", color)])])
+         "childAlignment": "MiddleCenter", "constraint": "Flexible"}],
+        [answer_item(path, lay["cells"][4], "int", color, lay["answer"])])])
 
 
 def play_area(name, base, ui, color, lay, hint_key, card_name, card_children):
@@ -204,12 +181,12 @@ def head_to_head(name, make):
     p1 = make("player1", "player1/", 1, RED)
     p2 = make("player2", "player2/", 2, BLUE)
     p1["rect"], p2["rect"] = lower, upper
-    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "player1", "gameUI2": "player2"}], [p1, p2])
+    return play_area_root(name, "player1", "player2", [p1, p2])
 
 
 def single(name, area):
     area["rect"] = full()
-    return node(name, full(), [{"type": "CalGameWrap", "gameUI1": "play"}], [area])
+    return play_area_root(name, "play", children=[area])
 
 
 def write_games():
