@@ -1,6 +1,7 @@
 #include "minigames/cube/CalCubeGameUI.h"
 
 #include <array>
+#include <string>
 
 #include "minigames/cube/logic/CalCubeMgr.h"
 #include "minigames/cube/logic/CubePictureLayout.h"
@@ -61,6 +62,9 @@ void CalCubeGameUI::_setQuesion(const std::shared_ptr<CalGameData>& smd) {
 
 void CalCubeGameUI::doSetData() {
   BaseGameUI::doSetData();
+  // The list's copies all carry the template's name; named by position, a script can read and tap each one.
+  for (size_t i = 0; i < anses.size(); ++i)
+    if (AskBtnBase* b = anses[i].get()) b->gameObject()->name("item" + std::to_string(i));
   const size_t count = anses.size();
   if (plat::GridLayoutGroup* grid = gg.get()) grid->cellSize = count == 6 ? ansWH6 : count == 4 ? ansWH4 : ansWH8;
   static constexpr std::array<float, 4> kAskTime{15, 20, 20, 25};

@@ -1,6 +1,7 @@
 #include "minigames/mulcal/MulCalGameUI.h"
 
 #include <array>
+#include <string>
 
 #include "minigames/mulcal/logic/MulCalGameQuesionMgr.h"
 #include "ui/helpers/CloneRefs.h"
@@ -17,6 +18,9 @@ void MulCalGameUI::_setQuesion(const std::shared_ptr<CalGameData>& smd) {
 
 void MulCalGameUI::doSetData() {
   BaseGameUI::doSetData();
+  // The list's copies all carry the template's name; named by position, a script can read and tap each one.
+  for (size_t i = 0; i < anses.size(); ++i)
+    if (AskBtnBase* b = anses[i].get()) b->gameObject()->name("item" + std::to_string(i));
   static constexpr std::array<float, 4> kAskTime{10, 15, 20, 25};
   if (hardType >= 0 && hardType < static_cast<int32_t>(kAskTime.size()))
     AskTime = kAskTime[static_cast<size_t>(hardType)];
