@@ -1,5 +1,6 @@
 #include "minigames/cube/CalCubeGameUI.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -32,8 +33,9 @@ void CalCubeGameUI::_setQuesion(const std::shared_ptr<CalGameData>& smd) {
     }
   }
 
+  const std::vector<CubePlace> places = PlaceCubes(picture, xOffset, yoffset, zoffset);
   int index = 0;
-  for (const CubePlace& p : PlaceCubes(picture, xOffset, yoffset, zoffset)) {
+  for (const CubePlace& p : places) {
     plat::GameObject* cube = index < parent->childCount() ? parent->GetChild(index) : nullptr;
     if (!cube && src) {
       cube = plat::GameObject::Instantiate(src.get(), parent);
@@ -56,7 +58,13 @@ void CalCubeGameUI::_setQuesion(const std::shared_ptr<CalGameData>& smd) {
     for (plat::GameObject* k : kids) k->SetAsFirstSibling();
   }
 
-  const float s = PictureScale(picture, scaleCountMax);
+  float s = PictureScale(picture, scaleCountMax);
+  // On a window shorter than the design the area may be smaller than the table assumes: never past its edges.
+  if (plat::GameObject* area = parent->parent(); area && src) {
+    const plat::Vec2 box = area->transform().rectSize();
+    const plat::Vec2 cube = src->transform().sizeDelta;
+    if (box.x > 0 && box.y > 0) s = std::min(s, FitScale(places, cube.x, cube.y, box.x - 40, box.y - 40));
+  }
   parent->transform().localScale = {s, s, 1};
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,16 @@ TEST_F(CalCubeGameUITest, EachPictureShowsExactlyItsCubes) {
       EXPECT_FLOAT_EQ(cube->transform().localPosition.x, places[i].x);
       EXPECT_FLOAT_EQ(cube->transform().localPosition.y, places[i].y);
     }
-    EXPECT_FLOAT_EQ(ui->cubeParent->transform().localScale.x, PictureScale(picture, ui->scaleCountMax));
+    // The table's scale, or less where the picture would pass the card's edges.
+    const float scale = ui->cubeParent->transform().localScale.x;
+    EXPECT_LE(scale, PictureScale(picture, ui->scaleCountMax) + 1e-4f);
+    EXPECT_GE(scale, 0.5f * PictureScale(picture, ui->scaleCountMax));
+    const plat::Vec2 card = ui->cubeParent->parent()->transform().rectSize();
+    const plat::Vec2 cube = ui->src->transform().sizeDelta;
+    for (const CubePlace& p : places) {
+      EXPECT_LE((std::abs(p.x) + cube.x / 2) * scale, card.x / 2) << smd->ext.dump();
+      EXPECT_LE((std::abs(p.y) + cube.y / 2) * scale, card.y / 2) << smd->ext.dump();
+    }
     shrank += static_cast<int>(places.size()) < last;
     last = static_cast<int>(places.size());
     TapNode(ui->anses[static_cast<size_t>(smd->rightIndex)]->gameObject());

@@ -48,4 +48,12 @@ TEST(CubePictureLayout, ScaleFollowsTheLargestExtent) {
   EXPECT_FLOAT_EQ(PictureScale({{3}}, {}), 1.0f);
 }
 
+// A picture of one cube fits by its own size; a row of three by its width, a column of layers by its height.
+TEST(CubePictureLayout, FitScaleKeepsThePictureInsideTheArea) {
+  EXPECT_FLOAT_EQ(FitScale(PlaceCubes({{1}}, 50, 30, 60), 100, 120, 200, 480), 2.0f);
+  EXPECT_FLOAT_EQ(FitScale(PlaceCubes({{1, 1, 1}}, 50, 30, 60), 100, 120, 600, 10000), 2.0f);      // |x| up to 100
+  EXPECT_FLOAT_EQ(FitScale(PlaceCubes({{1}, {1}, {1}}, 50, 30, 60), 100, 120, 10000, 360), 1.0f);  // y up to 120
+  EXPECT_GT(FitScale({}, 100, 120, 10, 10), 1000.0f);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "minigames/cube/logic/CubePictureLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 std::vector<CubePlace> PlaceCubes(const std::vector<std::vector<int32_t>>& picture, float xOffset, float yoffset,
                                   float zoffset) {
@@ -36,4 +38,16 @@ float PictureScale(const std::vector<std::vector<int32_t>>& picture, const std::
   const int32_t last = static_cast<int32_t>(scaleCountMax.size()) - 1;
   const int32_t index = std::min(PictureSize(picture), last) - 1;
   return scaleCountMax[static_cast<size_t>(std::clamp(index, 0, last))];
+}
+
+float FitScale(const std::vector<CubePlace>& places, float cubeW, float cubeH, float areaW, float areaH) {
+  float halfW = 0, halfH = 0;
+  for (const CubePlace& p : places) {
+    halfW = std::max(halfW, std::abs(p.x) + cubeW / 2);
+    halfH = std::max(halfH, std::abs(p.y) + cubeH / 2);
+  }
+  float s = std::numeric_limits<float>::max();
+  if (halfW > 0) s = std::min(s, areaW / 2 / halfW);
+  if (halfH > 0) s = std::min(s, areaH / 2 / halfH);
+  return s;
 }

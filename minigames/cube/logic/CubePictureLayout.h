@@ -22,3 +22,7 @@ int32_t PictureSize(const std::vector<std::vector<int32_t>>& picture);
 
 // Entry min(size, count - 1) - 1 of the scale table (the first entry for an empty picture, 1 without a table).
 float PictureScale(const std::vector<std::vector<int32_t>>& picture, const std::vector<float>& scaleCountMax);
+
+// The largest scale at which cubes of cubeW x cubeH centred on `places` stay inside an area of areaW x areaH
+// centred on the picture's origin; a large value when there is nothing to fit.
+float FitScale(const std::vector<CubePlace>& places, float cubeW, float cubeH, float areaW, float areaH);
