@@ -11,23 +11,14 @@ trap 'rm -rf "$work"' EXIT
 export SHOTS_DIR=${SHOTS_DIR:-$work/shots} PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_AUTOCLOSE=0
 mkdir -p "$SHOTS_DIR"
 PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" <<'PY'
+import os
 import sys
-from quiz_replay import Game, best_scores, fail
+
+from quiz_replay import BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, fail, open_game
 
 binary, work = sys.argv[1], sys.argv[2]
-import os
 shots = os.environ["SHOTS_DIR"]
-# Design-canvas points of the catalogue's lists (1080 wide): games, then modes and difficulties.
-GAME_Y = [340, 550, 760, 970, 1180, 1390]
-MODE_Y = [344, 568, 792, 1016]
 ONE = "gamePar/gameCube/play/"
-
-
-def open_game(g, mode, hard=None):
-    g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % GAME_Y[0], "wait 0.4",
-           "tap 540,%d" % MODE_Y[mode], "wait 0.6")
-    if hard is not None:
-        g.step("tap 540,%d" % MODE_Y[hard], "wait 1.0")
 
 
 def read_cube(g, area, buttons):
@@ -47,7 +38,7 @@ g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "shot 01_catalogue", "ta
        "tap top/topPar/top/btnCloseR", "wait 0.3", "expect-active gameUI/modeList", "expect-inactive gameUI/hardList",
        "tap top/topPar/top/btnCloseR", "wait 0.3", "expect-active gameUI/gameList", "key escape", "wait 0.6",
        "expect-active menus/btnMoreGame")
-open_game(g, 0, 3)
+open_game(g, 0, 0, 3)
 g.step("shot 04_timer_master")
 right = 0
 for q in range(5):
@@ -72,7 +63,7 @@ if best_scores(data).get("Cal_OG_0_0_3") != right:
 
 # 2. A restarted program: a game without answers scores 0 and the stored best still shows.
 g = Game(binary, os.path.join(work, "restart"), shots, start_data=data)
-open_game(g, 0, 3)
+open_game(g, 0, 0, 3)
 g.step("wait 121", 'expect-text top/ver/score/score "0"', 'expect-text top/ver/best/best "%d"' % right,
        "shot 08_restart_best_kept")
 g.keep()
@@ -103,11 +94,10 @@ if best_scores(data).get("Cal_OG_0_1_0") != 1:
 # 4. Two players: red (below) picks Normal, blue (above) picks Hard; red answers three right, blue one right and
 #    one wrong; when the clocks run out red has won, and the best is stored for two players at red's difficulty.
 g = Game(binary, os.path.join(work, "double"), shots)
-open_game(g, 3)
+open_game(g, 0, 3)
 g.step("shot 13_double_pick", "tap menu/hardSelect/hard1/adpter/btns/b1", "tap menu/hardSelect/hard2/adpter/btns/b2",
        "wait 0.8", "shot 14_double_playing")
 RED, BLUE = "gamePar/gameCube2/player1/", "gamePar/gameCube2/player2/"
-BLUE_KEYS = ["7", "8", "9", "0"]
 for who, ok in [("red", True), ("blue", True), ("red", True), ("blue", False), ("red", True)]:
     n, i = read_cube(g, RED if who == "red" else BLUE, 4)
     if not ok:

@@ -72,6 +72,20 @@ class Game:
         return data
 
 
+# Design-canvas points of the catalogue's lists (1080 wide): games, then modes and difficulties.
+GAME_Y = [340, 550, 760, 970, 1180, 1390]
+MODE_Y = [344, 568, 792, 1016]
+BLUE_KEYS = ["7", "8", "9", "0"]  # player 2's keys for buttons 1-4 in a two-player game
+
+
+def open_game(g, game, mode, hard=None):
+    """Main menu -> more games -> game -> mode (-> difficulty) by taps."""
+    g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % GAME_Y[game], "wait 0.4",
+           "tap 540,%d" % MODE_Y[mode], "wait 0.6")
+    if hard is not None:
+        g.step("tap 540,%d" % MODE_Y[hard], "wait 1.0")
+
+
 def tail(text, n=6):
     return " | ".join(l for l in text.strip().splitlines()[-n:])
 
