@@ -14,6 +14,7 @@
 #include "platform/ui/Template.h"
 #include "ui/lists/ListView.h"
 #include "ui/pointer/OrvButton.h"
+#include "ui/windows/Window.h"
 
 class CalGameExt {
  public:
@@ -52,8 +53,8 @@ class CalGameExt {
 
   // Opens the 24 screen in its endless mode (set by the program; the catalogue does not link that screen).
   static inline std::function<void()> Open24;
-  // Creates the 24 screen hidden (with the catalogue's other panels); set with Open24.
-  static inline std::function<void()> Create24;
+  // Creates (or returns) the 24 screen; the catalogue hides it and gives it the night look with its panels.
+  static inline std::function<Window*()> Create24;
   // Opens the single- and two-player panels; tests replace them.
   static inline std::function<void(int, int, int)> OpenSinglePanel;
   static inline std::function<void(int)> OpenDoublePanel;

@@ -28,12 +28,16 @@ void OtherGameMainWindowAutoProduce::DoInit() {
 
 namespace {
 
-template <typename W>
-void CreateHidden() {
-  W* w = W::inst();
+void Hidden(Window* w) {
   if (!w) return;
   w->gameObject()->SetActive(false);
-  NightModeTool::CheckAndAddNight(w->gameObject());
+  // The panels carry their own night colours; the shade goes behind their content rather than over it.
+  if (plat::GameObject* shade = NightModeTool::CheckAndAddNight(w->gameObject())) shade->SetSiblingIndex(0);
+}
+
+template <typename W>
+void CreateHidden() {
+  Hidden(W::inst());
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ void OtherGameMainWindow::DoInit() {
   CreateHidden<CalOtherGameOverPanel>();
   CreateHidden<StopPanel>();
   CreateHidden<ContinuePanel>();
-  if (auto f = CalGameExt::Create24) f();
+  if (auto f = CalGameExt::Create24) Hidden(f());
   if (!CalGameExt::OpenSinglePanel)
     CalGameExt::OpenSinglePanel = [](int g, int m, int h) { OtherGamePanel::inst()->SetDataAndShow(g, m, h); };
   if (!CalGameExt::OpenDoublePanel)

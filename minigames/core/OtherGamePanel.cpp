@@ -70,6 +70,9 @@ void OtherGamePanel::DoShow() {
     g->SetData(this, gameType, modeType, hardType);
     g->Replay();
   }
+  // The score's card goes with the score (hidden in the timer mode).
+  if (plat::GameObject* box = gameObject()->FindChild("timeScore/scoreBox"))
+    box->SetActive(score && score->gameObject()->activeSelf());
   plat::Ref<OtherGamePanel> self(this);
   StopPanel::DoShowEvent = [self] {
     if (self && self->gameUI) self->gameUI->Stop();

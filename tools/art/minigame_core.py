@@ -15,9 +15,6 @@ from menu_templates import (BG, CARD, TEXT, SUB, BLUE, GREEN, ORANGE, RED, PURPL
 GAME_COLORS = [ORANGE, BLUE, GREEN, PURPLE, TEAL, RED]
 MODE_COLORS = [BLUE, RED, GREEN, ORANGE]
 HARD_COLORS = [GREEN, BLUE, ORANGE, RED]
-GAME_GLYPHS = ["▦", "±", "⚖", "↕", "?", "24"]
-MODE_GLYPHS = ["⏱", "∞", "✎", "⚔"]
-HARD_GLYPHS = ["1", "2", "3", "4"]
 P1_COLOR, P2_COLOR = RED, BLUE
 
 
@@ -43,7 +40,7 @@ def click_btn(name, r, color, caption="", key=None, size=52, txtcolor="#FFFFFF",
     return node(name, r, img(color, shape, radius, True) + [click()], kids, active)
 
 
-def catalogue_list(name, glyphs, colors, item_h=190, spacing=34):
+def catalogue_list(name, count, colors, item_h=190, spacing=34):
     """gameUI/<name>: ListView + ColorList over Viewport (the layout) holding the item template."""
     base = "gameUI/%s/Viewport/item" % name
     item = node("item", rect((0.5, 1), (0, 0), (860, item_h), (0.5, 1)),
@@ -51,11 +48,8 @@ def catalogue_list(name, glyphs, colors, item_h=190, spacing=34):
                   "raycastTarget": True},
                  {"type": "Button", "transition": "None"},
                  {"type": "OtherGamesItem", "title": [base + "/txt"], "img": base, "clickObj": base}],
-                [node("icon", rect((0, 0.5), (115, 0), (126, 126)),
-                      [{"type": "Image", "color": "#FFFFFF40", "shape": "Circle", "raycastTarget": False}],
-                      [label("", 60, "#FFFFFF", bold=True, name="glyph")]),
-                 label("", 62, "#FFFFFF", None, True, rect((0.5, 0.5), (50, 0), (560, 150)), name="txt")])
-    n = len(glyphs)
+                [label("", 62, "#FFFFFF", None, True, rect((0.5, 0.5), (0, 0), (760, 150)), name="txt")])
+    n = count
     height = n * item_h + (n - 1) * spacing
     return node(name, rect((0.5, 1), (0, -250), (900, height), (0.5, 1)),
                 [{"type": "ListView"}, {"type": "ColorList", "colors": colors}], [
@@ -68,22 +62,34 @@ def catalogue_list(name, glyphs, colors, item_h=190, spacing=34):
 def catalogue():
     return screen("othergamemainwindow", [
         node("gameUI", full(), [], [
-            catalogue_list("gameList", GAME_GLYPHS, GAME_COLORS, 180, 30),
-            catalogue_list("modeList", MODE_GLYPHS, MODE_COLORS),
-            catalogue_list("hardList", HARD_GLYPHS, HARD_COLORS),
+            catalogue_list("gameList", 6, GAME_COLORS, 180, 30),
+            catalogue_list("modeList", 4, MODE_COLORS),
+            catalogue_list("hardList", 4, HARD_COLORS),
         ]),
         top_bar("更多游戏"),
     ])
 
 
-def clock(name, r, color, size=56):
+def pause_btn(name, r):
+    """The pause button: its own node only catches taps (the name is toggled elsewhere, so it keeps no night
+    colour); the round face under it carries the colours."""
+    return node(name, r, [{"type": "Image", "color": "#00000000", "raycastTarget": True}, click()], [
+        node("face", full(), img(CARD, "Circle"), [label("II", int(r["size"][0] * 0.42), TEXT, bold=True)])])
+
+
+def clock(name, r, color, size=56, width=380):
     """A CutDownBar whose text child is 'txt' and whose fill bar is 'fill' (bound by the panel)."""
     return node(name, r, img(CARD, radius=40) + [{"type": "CutDownBar"}], [
         node("fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-16, -16]},
              [{"type": "Image", "color": color + "55", "shape": "RoundedRect", "cornerRadius": 34,
                "imageType": "Filled", "fillMethod": "Horizontal", "raycastTarget": False}]),
-        label("⏱", size, color, bold=True, r=rect((0, 0.5), (60, 0), (80, 80)), name="icon"),
-        label("120", size, TEXT, bold=True, r=rect((0.5, 0.5), (20, 0), (200, 100)), name="txt"),
+        node("icon", rect((0, 0.5), (52, 0), (56, 56)),
+             [{"type": "Image", "color": color, "shape": "Circle", "outlineWidth": 7, "raycastTarget": False}],
+             [node("hand", rect((0.5, 0.5), (0, 0), (7, 20), (0.5, 0)),
+                   [{"type": "Image", "color": color, "raycastTarget": False}]),
+              node("hand2", turned(rect((0.5, 0.5), (0, 0), (7, 15), (0.5, 0)), -90),
+                   [{"type": "Image", "color": color, "raycastTarget": False}])]),
+        label("120", size, TEXT, bold=True, r=rect((0, 0.5), (95, 0), (width - 115, 100), (0, 0.5)), name="txt"),
     ])
 
 
@@ -111,8 +117,7 @@ def single_panel():
     top = node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
         node("topPar", full(), [], [
             node("left", rect((0, 0.5), (0, 0), (240, 200), (0, 0.5)), [], [
-                click_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)), CARD, shape="Circle",
-                          children=[label("II", 52, TEXT, bold=True)])]),
+                pause_btn("btnClose", rect((0, 0.5), (100, 0), (120, 120)))]),
             with_se(se_button("btn_se", rect((1, 0.5), (-100, 0), (120, 120))), "top/topPar/btn_se"),
             click_btn("btnHelp", rect((1, 0.5), (-250, 0), (120, 120)), CARD, shape="Circle",
                       children=[label("?", 60, TEXT, bold=True)], active=False),
@@ -123,8 +128,9 @@ def single_panel():
             label("★", 60, GOLD, bold=True, r=rect((0, 0.5), (60, 0), (80, 80)), name="icon")]),
         label("0", 60, ORANGE, bold=True, r=rect((0.5, 0.5), (240, 0), (200, 100)), name="score"),
     ])
-    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 0],
-                                "size": [0, -340]}, [], [])
+    # Below the clock row and above the banner's strip.
+    game_par = node("gamePar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "pos": [0, 160],
+                                "size": [0, -500]}, [], [])
     return screen("othergamepanel", [game_par, time_score, top])
 
 
@@ -155,17 +161,16 @@ def hard_picker(name, color, rotation):
 def double_panel():
     middle = node("middle", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5], "pos": [0, 0],
                              "size": [0, 240]}, img(BG, "Rectangle", ray=True), [
-        click_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130)), CARD, shape="Circle",
-                  children=[label("II", 56, TEXT, bold=True)]),
-        with_se(se_button("btn_se", rect((1, 0.5), (-90, 0), (110, 110))), "menu/middle/btn_se"),
+        pause_btn("btnClose", rect((0.5, 0.5), (0, 0), (130, 130))),
+        with_se(se_button("btn_se", rect((0, 0.5), (100, 55), (100, 100)), size=100), "menu/middle/btn_se"),
         node("flagAndTs", full(), [], [
-            node("timeScore1", rect((0, 0.5), (60, -55), (420, 110), (0, 0.5)), [], [
-                clock("cutdown", rect((0, 0.5), (0, 0), (230, 100), (0, 0.5)), P1_COLOR, 48),
-                node("Image", rect((0, 0.5), (245, 0), (170, 100), (0, 0.5)), img(P1_COLOR, radius=40),
+            node("timeScore1", rect((0, 0.5), (40, -55), (440, 110), (0, 0.5)), [], [
+                clock("cutdown", rect((0, 0.5), (0, 0), (250, 100), (0, 0.5)), P1_COLOR, 48, 250),
+                node("Image", rect((0, 0.5), (265, 0), (170, 100), (0, 0.5)), img(P1_COLOR, radius=40),
                      [label("0", 56, "#FFFFFF", bold=True, name="score")])]),
-            node("timeScore2", turned(rect((1, 0.5), (-60, 55), (420, 110), (1, 0.5)), 180), [], [
-                clock("cutdown", rect((0, 0.5), (0, 0), (230, 100), (0, 0.5)), P2_COLOR, 48),
-                node("Image", rect((0, 0.5), (245, 0), (170, 100), (0, 0.5)), img(P2_COLOR, radius=40),
+            node("timeScore2", turned(rect((1, 0.5), (-260, 55), (440, 110), (0.5, 0.5)), 180), [], [
+                clock("cutdown", rect((0, 0.5), (0, 0), (250, 100), (0, 0.5)), P2_COLOR, 48, 250),
+                node("Image", rect((0, 0.5), (265, 0), (170, 100), (0, 0.5)), img(P2_COLOR, radius=40),
                      [label("0", 56, "#FFFFFF", bold=True, name="score")])]),
         ], active=False),
     ])
@@ -208,7 +213,7 @@ def over_panel():
         node("icon", rect((0, 0.5), (90, 0), (120, 120)), [{"type": "RawImage", "color": "#FFFFFF"}]),
         label("", 42, TEXT, bold=True, r=rect((0, 0.5), (170, 25), (400, 60), (0, 0.5)), align="MiddleLeft",
               name="title"),
-        label("", 32, SUB, r=rect((0, 0.5), (170, -30), (400, 50), (0, 0.5)), align="MiddleLeft", name="des"),
+        label("", 30, SUB, r=rect((0, 0.5), (170, -30), (380, 50), (0, 0.5)), align="MiddleLeft", name="des"),
         node("btnInstall", rect((1, 0.5), (-90, 0), (140, 90)), img(GREEN, radius=30, ray=True)
              + [{"type": "OrvButton"}], [label("↓", 50, "#FFFFFF", bold=True)]),
     ], active=False)
