@@ -108,10 +108,10 @@ def write_cubes():
 EDGE = 60
 CUBE_SIZE = (round(EDGE * 1.7320508), 2 * EDGE)
 X_OFF, Y_OFF, Z_OFF = round(EDGE * 0.8660254, 2), EDGE / 2, EDGE
-# One play area on the screen (1080 x 1580 below the panel's top; the banner ad covers the lowest 150) or one of
-# two (each half of the screen less the panel's middle band: 1080 x 840, no banner): hint text, the question
-# card, then the answer grid (1010 wide: 2, 3 or 4 buttons per row; in two-player games the four share one row).
-ONE = {"hint": 44, "hint_h": 90, "answers_h": 400, "bottom": 170, "chain": 150, "answer": 76,
+# One play area on the screen (1080 x 1420 between the panel's clock row and the banner's strip) or one of two
+# (each half of the screen less the panel's middle band: 1080 x 840): hint text, the question card, then the
+# answer grid (1010 wide: 2, 3 or 4 buttons per row; in two-player games the four share one row).
+ONE = {"hint": 44, "hint_h": 90, "answers_h": 400, "bottom": 30, "chain": 150, "answer": 76,
        "cells": {4: (470, 170), 6: (310, 160), 8: (230, 160)},
        # picture scale by its size 1..7 (entry size - 1; the last is never used)
        "scales": [2.2, 2.2, 2.1, 1.65, 1.3, 1.15, 1.0, 0.9]}
