@@ -68,6 +68,13 @@ void BM_CubeGameScreenFrame(benchmark::State& state) {
   ui->setQuesion();
   // Past the panel's slide-in, so only the settled screen is measured.
   for (int frame = 0; frame < 120; ++frame) plat::Engine::inst().Step(kDt);
+  int shown = 0;
+  for (int i = 0; ui->cubeParent && i < ui->cubeParent->childCount(); ++i)
+    shown += ui->cubeParent->GetChild(i)->activeInHierarchy();
+  if (shown != 37 || !panel->gameObject()->activeInHierarchy()) {
+    state.SkipWithError("the panel is not showing the 37 cubes");
+    return;
+  }
 
   for (auto _ : state) plat::Engine::inst().Step(kDt);
 
