@@ -3,20 +3,21 @@
 # a mode -> a difficulty; questions answered right and wrong by counting the cubes drawn on screen; the game-over
 # panel with the score and the stored best, which a restarted program still shows; an endless game lost,
 # revived by the rewarded video and lost again (at night, in Chinese); a two-player game played by both sides
-# to its result; the catalogue's back button and back key. Args: GAME_BINARY TOOL_BINARY; env SHOTS_DIR.
+# to its result; the catalogue's back button and back key; puzzle-tool's cube questions. Args: GAME_BINARY
+# TOOL_BINARY; env SHOTS_DIR.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SHOTS_DIR=${SHOTS_DIR:-$work/shots} PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_AUTOCLOSE=0
 mkdir -p "$SHOTS_DIR"
-PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" "$2" <<'PY'
 import os
 import sys
 
-from quiz_replay import BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, fail, open_game
+from quiz_replay import BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, fail, open_game, quiz
 
-binary, work = sys.argv[1], sys.argv[2]
+binary, work, tool = sys.argv[1], sys.argv[2], sys.argv[3]
 shots = os.environ["SHOTS_DIR"]
 ONE = "gamePar/gameCube/play/"
 
@@ -29,6 +30,20 @@ def read_cube(g, area, buttons):
         fail("%d cubes shown, but the buttons run from %d" % (n, first))
     return n, n - first
 
+
+
+# 0. The maintainer's view of the same question maker: the count is the sum of the picture's heights and sits at
+#    the right index of consecutive answers; 8 buttons at the hardest difficulty, 4 for two players; seeded.
+for mode, buttons in [(0, 8), (3, 4)]:
+    rows = quiz(tool, "cube", 3, mode, 40, 5)
+    for r in rows:
+        n = sum(sum(row) for row in r["ext"])
+        first = int(r["answers"][0])
+        if len(r["answers"]) != buttons or r["answers"] != [str(first + k) for k in range(buttons)] \
+                or r["answers"][r["rightIndex"]] != str(n):
+            fail("puzzle-tool quiz cube: %s" % r)
+    if rows != quiz(tool, "cube", 3, mode, 40, 5):
+        fail("puzzle-tool quiz cube is not the same for the same seed")
 
 # 1. The catalogue's back button and back key, then a timer game at the hardest difficulty: right answers by
 #    tap and by key, one wrong answer (its pause marks the right button, then the next question comes).

@@ -3,20 +3,21 @@
 # a mode -> a difficulty; chains read from the screen, worked out, answered right and wrong; the game-over panel
 # with the score and the stored best, which a restarted program (in a wider window) still shows; an endless game
 # lost, revived by the rewarded video and lost again (at night, in Chinese); a two-player game played by both
-# sides to a draw; the catalogue's back button and back key. Args: GAME_BINARY TOOL_BINARY; env SHOTS_DIR.
+# sides to a draw; the catalogue's back button and back key; puzzle-tool's chains. Args: GAME_BINARY
+# TOOL_BINARY; env SHOTS_DIR.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SHOTS_DIR=${SHOTS_DIR:-$work/shots} PUZZLE_ADS_DELAY_MS=0 PUZZLE_ADS_AUTOCLOSE=0
 mkdir -p "$SHOTS_DIR"
-PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" "$2" <<'PY'
 import os
 import sys
 
-from quiz_replay import BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, evaluate, fail, open_game
+from quiz_replay import BLUE_KEYS, GAME_Y, Game, best_scores, evaluate, fail, open_game, quiz
 
-binary, work = sys.argv[1], sys.argv[2]
+binary, work, tool = sys.argv[1], sys.argv[2], sys.argv[3]
 shots = os.environ["SHOTS_DIR"]
 ONE = "gamePar/gameMulNums/play/"
 
@@ -30,6 +31,19 @@ def read_chain(g, area):
             return chain, value, i
     fail("no button shows %d, the value of %s" % (value, chain))
 
+
+
+# 0. The maintainer's view of the same question maker: the chain's value is the right answer and the sum of its
+#    terms; never negative at the easiest difficulty; seeded.
+rows = quiz(tool, "mulcal", 0, 1, 200, 5) + quiz(tool, "mulcal", 3, 1, 200, 5)
+for r in rows:
+    value = evaluate(r["askTitle"])
+    if r["answers"][r["rightIndex"]] != str(value) or sum(r["ext"]) != value or (r["hard"] == 0 and value < 0):
+        fail("puzzle-tool quiz mulcal: %s" % r)
+if not any(evaluate(r["askTitle"]) < 0 for r in rows if r["hard"] == 3):
+    fail("puzzle-tool quiz mulcal: no negative chain at the hardest difficulty")
+if quiz(tool, "mulcal", 2, 0, 30, 9) != quiz(tool, "mulcal", 2, 0, 30, 9):
+    fail("puzzle-tool quiz mulcal is not the same for the same seed")
 
 # 1. The catalogue's back button and back key, then a timer game at "Hard": right answers by tap and by key, a
 #    wrong one (the right button counts down the pause), the clock runs out.

@@ -100,6 +100,16 @@ def evaluate(chain):
     return sum(int(t) for t in re.findall(r"[+-]?\d+", chain))
 
 
+def quiz(tool, game, difficulty, mode, count, seed):
+    """puzzle-tool's questions: one JSON object per line."""
+    out = subprocess.run([tool, "quiz", game, "--difficulty", str(difficulty), "--mode", str(mode), "--count",
+                          str(count), "--seed", str(seed)], capture_output=True, text=True, check=True).stdout
+    rows = [json.loads(line) for line in out.splitlines()]
+    if len(rows) != count:
+        fail("puzzle-tool quiz %s printed %d questions, not %d" % (game, len(rows), count))
+    return rows
+
+
 def best_scores(data):
     with open(os.path.join(data, "prefs.json"), encoding="utf-8") as f:
         prefs = json.load(f)
