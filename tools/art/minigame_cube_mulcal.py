@@ -6,15 +6,13 @@ gameMulNums2 (the "2" ones put two play areas head to head, player 2's turned ha
 
     python3 tools/art/minigame_cube_mulcal.py
 
-Only the standard library; pictures are sampled 3 x 3 per pixel and written with zlib.
+Only the standard library; pictures are sampled 3 x 3 per pixel and written by the icon generator.
 """
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sudoku_icons import polygon, seg_dist  # noqa: E402
+from sudoku_icons import SIZE, polygon, seg_dist, write_png  # noqa: E402
 from minigame_core import answer_item, play_area_root  # noqa: E402
 from menu_templates import (BLUE, CARD, GREEN, RED, SUB, TEXT, full, img, label, node,  # noqa: E402
                             rect, write)
@@ -22,8 +20,9 @@ from menu_templates import (BLUE, CARD, GREEN, RED, SUB, TEXT, full, img, label,
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 
 # ---------------------------------------------------------------- cube pictures
-CUBE_H = 144
-CUBE_W = 125  # CUBE_H * cos(30°): the outline of an isometric cube
+# A square picture (the icon generator's size) with the cube's outline, CUBE_H * cos(30°) wide, in its middle.
+CUBE_H = SIZE
+CUBE_W = CUBE_H * 0.8660254
 SS = 3
 CUBE_COLOURS = {
     "blue": (74, 123, 208), "green": (79, 170, 110), "orange": (240, 138, 75),
@@ -39,9 +38,10 @@ def mix(c, k):
 
 
 def cube_picture(base):
-    w, h = CUBE_W, CUBE_H
-    cx, cy = w / 2, h / 2
-    top, ur, lr, bot, ll, ul = (cx, 0), (w, h / 4), (w, 3 * h / 4), (cx, h), (0, 3 * h / 4), (0, h / 4)
+    h = CUBE_H
+    x0, x1 = (SIZE - CUBE_W) / 2, (SIZE + CUBE_W) / 2
+    cx, cy = SIZE / 2, h / 2
+    top, ur, lr, bot, ll, ul = (cx, 0), (x1, h / 4), (x1, 3 * h / 4), (cx, h), (x0, 3 * h / 4), (x0, h / 4)
     c = (cx, cy)
     faces = [(polygon([top, ur, c, ul]), mix(base, 0.45)), (polygon([ul, c, bot, ll]), base),
              (polygon([c, ur, lr, bot]), mix(base, -0.35))]
@@ -49,9 +49,9 @@ def cube_picture(base):
     inner = [(c, ul), (c, ur), (c, bot)]
     edge, crease = mix(base, -0.6), mix(base, -0.15)
     rows = []
-    for py in range(h):
+    for py in range(SIZE):
         row = bytearray([0])
-        for px in range(w):
+        for px in range(SIZE):
             acc = [0, 0, 0, 0]
             for sy in range(SS):
                 for sx in range(SS):
@@ -81,16 +81,6 @@ def cube_picture(base):
     return b"".join(rows)
 
 
-def write_png(path, w, h, raw):
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    ihdr = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
 SPRITES = []
 
 
@@ -98,15 +88,15 @@ def write_cubes():
     out = os.path.join(ROOT, "sprites", "cube")
     os.makedirs(out, exist_ok=True)
     for name, base in CUBE_COLOURS.items():
-        write_png(os.path.join(out, "cube_" + name + ".png"), CUBE_W, CUBE_H, cube_picture(base))
+        write_png(os.path.join(out, "cube_" + name + ".png"), cube_picture(base))
     return ["sprites/cube/cube_" + n for n in CUBE_COLOURS]
 
 
 # ---------------------------------------------------------------- game resources
-# Cube placement: an isometric cube of edge EDGE drawn CUBE_W x CUBE_H; along a row a cube moves right and down,
-# along a column left and down, and each row of the picture is one layer higher.
+# Cube placement: an isometric cube of edge EDGE, its square picture drawn 2 EDGE wide and high; along a row a
+# cube moves right and down, along a column left and down, and each row of the picture is one layer higher.
 EDGE = 60
-CUBE_SIZE = (round(EDGE * 1.7320508), 2 * EDGE)
+CUBE_SIZE = (2 * EDGE, 2 * EDGE)
 X_OFF, Y_OFF, Z_OFF = round(EDGE * 0.8660254, 2), EDGE / 2, EDGE
 # One play area on the screen (1080 x 1420 between the panel's clock row and the banner's strip) or one of two
 # (each half of the screen less the panel's middle band: 1080 x 840): hint text, the question card, then the

@@ -4,13 +4,15 @@ script can be extended step by step. To read the screen, a replay ends in a chec
 names the text a node shows, or the line of the first cube that is not shown. Each replay starts from a copy
 of the same data folder; a kept run writes its screenshots and its data folder stays for the next stage.
 
-Used by the journeys of the cube and mixed-arithmetic games (cube.sh, mulcal.sh)."""
+Used by the journeys of the cube and mixed-arithmetic games (cube.sh, mulcal.sh and their .py)."""
+import atexit
 import json
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 SHOWS = re.compile(r'node "[^"]*" shows "(.*)", expected')
 LINE = re.compile(r"script line (\d+)")
@@ -84,6 +86,19 @@ def open_game(g, game, mode, hard=None):
            "tap 540,%d" % MODE_Y[mode], "wait 0.6")
     if hard is not None:
         g.step("tap 540,%d" % MODE_Y[hard], "wait 1.0")
+
+
+def journey_args():
+    """GAME_BINARY TOOL_BINARY from the command line; a work folder removed at exit; $SHOTS_DIR (made); ads that
+    load at once and full-screen ads that wait to be closed."""
+    if len(sys.argv) < 3:
+        fail("usage: %s GAME_BINARY TOOL_BINARY" % sys.argv[0])
+    work = tempfile.mkdtemp()
+    atexit.register(shutil.rmtree, work, True)
+    shots = os.environ.get("SHOTS_DIR") or os.path.join(work, "shots")
+    os.makedirs(shots, exist_ok=True)
+    os.environ.update(PUZZLE_ADS_DELAY_MS="0", PUZZLE_ADS_AUTOCLOSE="0")
+    return sys.argv[1], sys.argv[2], work, shots
 
 
 def tail(text, n=6):
