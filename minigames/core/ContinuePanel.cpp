@@ -4,6 +4,7 @@
 
 #include "ads/AdsWrap.h"
 #include "minigames/core/CalOtherGameOverPanel.h"
+#include "minigames/core/OtherGamePanel.h"
 #include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(ContinuePanel);
@@ -31,7 +32,9 @@ void ContinuePanel::DoInit() {
     };
   }
   if (OrvClickComponent* b = btnRevive.get())
-    b->OnClick = [](plat::GameObject*) { AdsWrap::ShowVideo(ReviveVideoType); };
+    b->OnClick = [self](plat::GameObject*) {
+      if (self) self->WatchVideo();
+    };
   if (OrvClickComponent* b = btnSkip.get())
     b->OnClick = [self](plat::GameObject*) {
       if (self) self->toOver();
@@ -41,9 +44,24 @@ void ContinuePanel::DoInit() {
     ContinuePanel* p = self.get();
     if (p && p->isShowing && type == ReviveVideoType) p->toRevive();
   });
+  failToken_ = AdsWrap::OnLookVideoFailOrSkip.Subscribe([self](int type) {
+    ContinuePanel* p = self.get();
+    if (!p || !p->isShowing || type != ReviveVideoType) return;
+    if (CutDownBar* c = p->cutdown.get()) c->Continue();
+  });
 }
 
-void ContinuePanel::OnDestroy() { AdsWrap::OnLookVideo.Unsubscribe(videoToken_); }
+void ContinuePanel::WatchVideo() {
+  // The offer waits while the video plays: a video longer than the time left must still revive.
+  if (OtherGamePanel::VideoReady() && OtherGamePanel::VideoReady()())
+    if (CutDownBar* c = cutdown.get()) c->Stop();
+  AdsWrap::ShowVideo(ReviveVideoType);
+}
+
+void ContinuePanel::OnDestroy() {
+  AdsWrap::OnLookVideo.Unsubscribe(videoToken_);
+  AdsWrap::OnLookVideoFailOrSkip.Unsubscribe(failToken_);
+}
 
 void ContinuePanel::SetDataAndShow(BaseGameUI* otherUi, Window* _win, std::function<void()> _doReplay, int _useTime) {
   otherGameUI = otherUi;

@@ -43,6 +43,8 @@ class ContinuePanel : public ContinuePanelAutoProduce {
   void toRevive();
   // The bar's fill and the seconds left.
   void freshTxt();
+  // The revive button: a rewarded video of type 1; the countdown waits while it plays.
+  void WatchVideo();
 
   void DoInit() override;
   void DoShow() override;
@@ -54,5 +56,5 @@ class ContinuePanel : public ContinuePanelAutoProduce {
   void OnDestroy() override;
 
  private:
-  int videoToken_ = 0;
+  int videoToken_ = 0, failToken_ = 0;
 };

@@ -1,12 +1,17 @@
 // The panels around a game: the revive offer, the game-over panel and the two-player panel.
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "ads/AdsWrap.h"
 #include "minigames/core/CalOtherGameOverPanel.h"
 #include "minigames/core/ContinuePanel.h"
 #include "minigames/core/OtherGame2Panel.h"
+#include "minigames/core/OtherGameMainWindow.h"
 #include "minigames/core/OtherGamePanel.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "tests/minigames/QuizFixture.h"
 
 namespace {
@@ -71,6 +76,34 @@ TEST_F(CorePanelsTest, ALostEndlessGameIsOfferedARevive) {
   WatchVideo(ContinuePanel::ReviveVideoType);
   EXPECT_TRUE(g->isStop);
   EXPECT_TRUE(over->isShowing);
+}
+
+TEST_F(CorePanelsTest, TheOfferWaitsWhileTheReviveVideoPlays) {
+  videoReady = true;
+  BaseGameUI* g = Start(CalGameModeType::Endless);
+  LoseEndless(g, 1);
+  ContinuePanel* offer = ContinuePanel::inst();
+  ASSERT_TRUE(offer->isShowing);
+  Seconds(5.0f);
+  TapNode(offer->btnRevive->gameObject());
+  Seconds(12.0f);
+  EXPECT_TRUE(offer->isShowing) << "a long video does not run the offer out";
+  WatchVideo(ContinuePanel::ReviveVideoType);
+  EXPECT_FALSE(g->isStop);
+  EXPECT_EQ(g->rightCount, 1);
+
+  // A skipped video: the countdown goes on from where it stood.
+  LoseEndless(g, 0);
+  ASSERT_TRUE(offer->isShowing);
+  TapNode(offer->btnRevive->gameObject());
+  Seconds(20.0f);
+  EXPECT_TRUE(offer->isShowing);
+  auto skipped = AdsWrap::OnLookVideoFailOrSkip.Snapshot();
+  ASSERT_TRUE(skipped);
+  skipped(ContinuePanel::ReviveVideoType);
+  Seconds(9.2f);
+  EXPECT_FALSE(offer->isShowing);
+  EXPECT_TRUE(CalOtherGameOverPanel::inst()->isShowing);
 }
 
 TEST_F(CorePanelsTest, WithoutAVideoOrInTimerModeTheGameOverPanelOpens) {
@@ -186,6 +219,67 @@ TEST_F(CoreTwoPlayerTest, BothPickThenPlayAndTheWinnersDifficultyKeepsTheBest) {
   EXPECT_EQ(TextOf(over->titleBig.get()), Txt("不分胜负"));
   EXPECT_EQ(TextOf(over->titleSub.get()), Txt("Hard"));
   EXPECT_EQ(CalGameExt::GetBestScore(0, 3, 2), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every panel in the day and the night look, drawn offscreen: the templates load cleanly and the frames draw.
+// With MINIGAME_SHOTS=DIR the frames are kept as PNGs there for a person to look at.
+class CoreDrawTest : public QuizFixture {};
+
+TEST_F(CoreDrawTest, DrawsThePanelsByDayAndNightInTwoWindowShapes) {
+  const char* dir = std::getenv("MINIGAME_SHOTS");
+  videoReady = true;
+  for (plat::Vec2 size : {plat::Vec2{540, 960}, plat::Vec2{1280, 720}}) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    plat::render::HeadlessRenderer renderer({w, h});
+    ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+    plat::Screen::SetSize(w, h);
+    UIManager::inst().Reset();
+    UIManager::inst().Init();
+    plat::UIRenderBridge::Attach(&renderer);
+    const std::string shape = w > h ? "_wide" : "";
+    auto shot = [&](const std::string& name, bool night) {
+      Frames(2);
+      if (!dir) return;
+      std::filesystem::create_directories(dir);
+      const std::string path = std::string(dir) + "/" + name + shape + (night ? "_night" : "_day") + ".png";
+      EXPECT_TRUE(renderer.SavePNG(path)) << path;
+    };
+    for (bool night : {false, true}) {
+      NightModeMgr::inst().IsOpen(night);
+      OtherGameMainWindow::inst()->Show();
+      shot("catalogue", night);
+      OtherGamePanel* panel = OtherGamePanel::inst();
+      panel->SetDataAndShow(0, static_cast<int>(CalGameModeType::Endless), 1);
+      Frames(2);
+      BaseGameUI* g = panel->gameUI.get();
+      g->OnAnswerEvent(g->questionMgr->GetAns(0), 0);
+      g->OnAnswerEvent(g->questionMgr->GetAns(1), 0);
+      Seconds(1.0f);
+      shot("endless_wrong", night);
+      Seconds(4.4f);
+      shot("revive_offer", night);
+      ContinuePanel::inst()->toOver();
+      shot("game_over", night);
+      CalOtherGameOverPanel::inst()->Hide();
+      panel->Hide();
+      OtherGame2Panel* two = OtherGame2Panel::inst();
+      two->SetDataAndShow(0);
+      two->hardbtns1->Select(1);
+      shot("two_players_pick", night);
+      two->hardbtns2->Select(2);
+      two->gameUI1->OnAnswerEvent(two->gameUI1->questionMgr->GetAns(0), 0);
+      shot("two_players_play", night);
+      two->Hide();
+      OtherGameMainWindow::inst()->Hide();
+    }
+    plat::UIRenderBridge::Attach(nullptr);
+  }
+  NightModeMgr::inst().IsOpen(false);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace

@@ -30,13 +30,16 @@ class TestQuizUI : public BaseGameUI {
   }
 };
 
-// One play area at `path` with a 4-button answer list.
+// One play area at `path` with a 4-button answer list, 600 high, centred `y` above the bottom (or below the top
+// when turned towards the other player).
 inline std::string QuizArea(const std::string& name, const std::string& path, int playerId, float y, float rot) {
   const std::string item = path + "/list/Viewport/item";
-  return R"({"name":")" + name + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,0],"pivot":[0.5,0],"pos":[0,)" +
-         std::to_string(y) + R"(],"size":[0,600],"rotation":)" + std::to_string(rot) +
-         R"(},"components":[{"type":"TestQuizUI","playerId":)" + std::to_string(playerId) + R"(,"listAskBtn":")" +
-         path + R"(/list"}],"children":[{"name":"list","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
+  const std::string edge = rot == 0 ? "0" : "1";
+  return R"({"name":")" + name + R"(","rect":{"anchorMin":[0,)" + edge + R"(],"anchorMax":[1,)" + edge +
+         R"(],"pivot":[0.5,0.5],"pos":[0,)" + std::to_string(rot == 0 ? y : -y) + R"(],"size":[0,600],"rotation":)" +
+         std::to_string(rot) + R"(},"components":[{"type":"TestQuizUI","playerId":)" + std::to_string(playerId) +
+         R"(,"listAskBtn":")" + path +
+         R"(/list"}],"children":[{"name":"list","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
   "components":[{"type":"ListView"}],"children":[{"name":"Viewport","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
   "components":[{"type":"GridLayoutGroup","cellSize":[220,160],"spacing":[20,20],"constraint":"FixedColumnCount","constraintCount":4,"childAlignment":"MiddleCenter"}],
   "children":[{"name":"item","rect":{"size":[220,160]},"components":[{"type":"Image","color":"#4A7BD0","raycastTarget":true},
@@ -55,10 +58,10 @@ inline std::map<std::string, std::string> QuizResources() {
   return {
       {"gameCube", R"({"name":"gameCube","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
         "components":[{"type":"CalGameWrap","gameUI1":"area"}],"children":[)" +
-                       QuizArea("area", "area", 0, 100, 0) + "]}"},
+                       QuizArea("area", "area", 0, 500, 0) + "]}"},
       {"gameCube2", R"({"name":"gameCube2","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
         "components":[{"type":"CalGameWrap","gameUI1":"p1","gameUI2":"p2"}],"children":[)" +
-                        QuizArea("p1", "p1", 1, 100, 0) + "," + QuizArea("p2", "p2", 2, 1300, 180) + "]}"},
+                        QuizArea("p1", "p1", 1, 450, 0) + "," + QuizArea("p2", "p2", 2, 450, 180) + "]}"},
   };
 }
 

@@ -181,7 +181,9 @@ def double_panel():
 
 
 def result_row(name, key, color, y, value_name, value="0"):
-    return node(name, rect((0.5, 1), (0, y), (700, 120), (0.5, 1)), img(BG, radius=36), [
+    # The row's own name is toggled elsewhere in the kit's night rules, so its card is a child.
+    return node(name, rect((0.5, 1), (0, y), (700, 120), (0.5, 1)), [], [
+        node("bg", full(), img(BG, radius=36)),
         label("", 46, SUB, key, r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
               name="label"),
         label(value, 60, color, bold=True, r=rect((1, 0.5), (-50, 0), (320, 100), (1, 0.5)), align="MiddleRight",
@@ -192,7 +194,7 @@ def confetti():
     pieces = []
     for i, c in enumerate([RED, GOLD, BLUE, GREEN, PURPLE, ORANGE]):
         pieces.append(node("p%d" % i, rect(size=(30, 18)), [{"type": "Image", "color": c, "raycastTarget": False}]))
-    return node("eff", rect((0.5, 0.5), (0, 420), (10, 10)),
+    return node("eff", rect((0.5, 0.5), (0, 560), (10, 10)),
                 [{"type": "LanchParticalOther", "effs": ["eff/p%d" % i for i in range(6)], "effCount": 40,
                   "speeds": [14, 24], "rotations": [-40, 40], "lifeTime": 2.2, "g": 0.5, "radius": [20, 20],
                   "isColorToAlpha": True}], pieces, active=False)
@@ -202,7 +204,7 @@ def over_panel():
     ver = node("ver", rect((0.5, 1), (0, -150), (800, 700), (0.5, 1)), [], [
         label("", 54, TEXT, bold=True, r=rect((0.5, 1), (0, 0), (700, 80), (0.5, 1)), name="title"),
         label("", 44, SUB, r=rect((0.5, 1), (0, -80), (700, 60), (0.5, 1)), name="titleHard"),
-        result_row("score", "得分", ORANGE, -170, "score"),
+        result_row("score", "score", ORANGE, -170, "score"),
         result_row("best", "最佳", GOLD, -310, "best"),
         result_row("time", "用时", BLUE, -450, "txtTime", "00:00"),
     ])
@@ -221,7 +223,7 @@ def over_panel():
         node("Image", rect((0.5, 1), (0, 70), (600, 150), (0.5, 1)), img(GOLD, radius=75),
              [label("", 64, "#FFFFFF", None, True, name="title")]),
         ver, inter,
-        click_btn("btnHome", rect((0.5, 0), (-200, 60), (360, 140), (0.5, 0)), SUB, "", "回到主界面", 46),
+        click_btn("btnHome", rect((0.5, 0), (-200, 60), (360, 140), (0.5, 0)), SUB, "", "返回", 50),
         click_btn("btnReplay", rect((0.5, 0), (200, 60), (360, 140), (0.5, 0)), ORANGE, "", "重玩", 50),
     ], pos=(0, -40))
     return dim_screen("calothergameoverpanel", [top, confetti()])
@@ -229,14 +231,14 @@ def over_panel():
 
 def continue_panel():
     kids = [
+        node("card", rect((0.5, 0.5), (0, 80), (940, 1000)), img(CARD, radius=56, ray=True)),
         node("face", rect((0.5, 0.5), (0, 420), (200, 200)), img(GREEN, "Circle"), [label("♥", 110, "#FFFFFF", bold=True)]),
-        label("", 60, "#FFFFFF", "复活继续", True, rect((0.5, 0.5), (0, 240), (900, 100)), name="title"),
+        label("", 54, TEXT, "复活继续", True, rect((0.5, 0.5), (0, 240), (900, 100)), name="title"),
+        node("track", rect((0.5, 0.5), (0, 80), (700, 70)), img(LINE, radius=35)),
         node("bar", rect((0.5, 0.5), (0, 80), (700, 70)),
              [{"type": "Image", "color": GOLD, "shape": "RoundedRect", "cornerRadius": 35, "imageType": "Filled",
                "fillMethod": "Horizontal", "raycastTarget": False}, {"type": "CutDownBar"}], [
-                 node("back", full(), [{"type": "Image", "color": "#FFFFFF33", "shape": "RoundedRect",
-                                        "cornerRadius": 35, "raycastTarget": False}]),
-                 label("9", 56, "#FFFFFF", bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
+                 label("9", 56, TEXT, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
         click_btn("btnRevive", rect((0.5, 0.5), (0, -160), (640, 150)), GREEN, "", "观看视频", 54,
                   children=[node("play", rect((0, 0.5), (70, 0), (80, 80)), img("#FFFFFF40", "Circle"),
                                  [label("▶", 40, "#FFFFFF", bold=True)])]),
@@ -297,8 +299,13 @@ def play_area_root(name, game_ui1, game_ui2=None, children=()):
     return node(name, full(), [wrap], list(children))
 
 
+FIT = {"type": "PanelFit"}
+
+
 def main():
     for doc in [catalogue(), single_panel(), double_panel(), over_panel(), continue_panel()]:
+        # Whole in short and wide windows: the panel scales down as one piece.
+        doc["components"].append(FIT)
         write(doc["name"], doc)
     print("wrote the mini-game panel templates")
 
