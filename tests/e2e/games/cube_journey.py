@@ -114,4 +114,18 @@ g.step("shot 15_double_answered", "wait 121", 'expect-text top/Image/title "Red 
 data = g.keep()
 if best_scores(data).get("Cal_OG_0_3_1") != 3:
     fail("best after the two-player game: %s" % best_scores(data))
+# 5. A 1280 x 720 window: the timer game, its pause panel and the two-player game drawn whole; a right answer
+#    on each side.
+g = Game(binary, os.path.join(work, "wide"), shots, size="1280x720")
+open_game(g, 0, 0, 3)
+n, i = read_cube(g, ONE, 8)
+g.step("shot 17_wide_timer", "key %d" % (i + 1), "wait 0.3", "key escape", "wait 0.5",
+       "expect-active /UIEngine/windows/stoppanel/tw/btneContinue", "shot 18_wide_pause")
+g.keep()
+g = Game(binary, os.path.join(work, "wide2"), shots, size="1280x720")
+open_game(g, 0, 3)
+g.step("tap menu/hardSelect/hard1/adpter/btns/b3", "tap menu/hardSelect/hard2/adpter/btns/b0", "wait 0.8")
+n, i = read_cube(g, RED, 4)
+g.step("key %d" % (i + 1), "wait 0.3", "shot 19_wide_double")
+g.keep()
 print("cube journeys passed in %d replays" % g.runs)
