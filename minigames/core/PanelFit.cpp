@@ -18,7 +18,7 @@ void PanelFit::Apply() {
   // Stretched over the parent, grown by the inverse scale, then scaled back: it covers the parent exactly.
   t.anchorMin = {0, 0};
   t.anchorMax = {1, 1};
-  t.pivot = {0.5f, 0.5f};
+  t.pivot = pivot;
   t.anchoredPosition({0, 0});
   t.sizeDelta = {area.x / s - area.x, area.y / s - area.y};
   t.localScale = {s, s, 1};
@@ -26,4 +26,5 @@ void PanelFit::Apply() {
 
 void PanelFit::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {
   ctx.Read(props, "designSize", designSize);
+  ctx.Read(props, "pivot", pivot);
 }

@@ -9,7 +9,11 @@
 class PanelFit : public plat::Component {
   PLAT_COMPONENT(PanelFit)
  public:
+  // The size the panel's content needs; below it the panel scales down.
   plat::Vec2 designSize{1080, 1920};
+  // The point that stays in place while scaling: the top centre (menus, so taps near the top barely move) or
+  // the centre (dialogs and the head-to-head panel).
+  plat::Vec2 pivot{0.5f, 1.0f};
 
   // The scale for a parent area of this size.
   static float ScaleFor(plat::Vec2 area, plat::Vec2 design);

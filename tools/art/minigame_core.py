@@ -299,13 +299,16 @@ def play_area_root(name, game_ui1, game_ui2=None, children=()):
     return node(name, full(), [wrap], list(children))
 
 
-FIT = {"type": "PanelFit"}
+def fit(height, pivot_y):
+    """Whole in short and wide windows: below `height` the panel scales down as one piece about the top centre
+    (pivot_y 1) or the centre (0.5)."""
+    return {"type": "PanelFit", "designSize": [1080, height], "pivot": [0.5, pivot_y]}
 
 
 def main():
-    for doc in [catalogue(), single_panel(), double_panel(), over_panel(), continue_panel()]:
-        # Whole in short and wide windows: the panel scales down as one piece.
-        doc["components"].append(FIT)
+    for doc, f in [(catalogue(), fit(1540, 1)), (single_panel(), fit(1920, 1)), (double_panel(), fit(1920, 0.5)),
+                   (over_panel(), fit(1580, 0.5)), (continue_panel(), fit(1160, 0.5))]:
+        doc["components"].append(f)
         write(doc["name"], doc)
     print("wrote the mini-game panel templates")
 
