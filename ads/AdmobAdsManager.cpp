@@ -51,11 +51,11 @@ void AdmobAdsManager::OnSdkInitialized(const InitializationStatus& status) {
       [this, status](bool flag, int type) {
         for (const auto& [name, state] : status) {
           if (state == AdapterState::NotReady)
-            plat::Debug::LogWarning("Adapter: " + name + " not ready.");
+            plat::Debug::Routine(plat::LogType::Warning, "Adapter: " + name + " not ready.");
           else if (state == AdapterState::Ready)
-            plat::Debug::LogWarning("Adapter: " + name + " is initialized.");
+            plat::Debug::Routine(plat::LogType::Warning, "Adapter: " + name + " is initialized.");
         }
-        plat::Debug::LogError("初始化Admob" + std::to_string(type) + ":" + (flag ? "True" : "False"));
+        plat::Debug::Routine(plat::LogType::Log, "初始化Admob" + std::to_string(type) + ":" + (flag ? "True" : "False"));
         // Without the helper resource the component's defaults decide what is preloaded.
         AdmobAdsHelper defaults;
         AdmobAdsHelper* helper = AdmobAdsHelper::inst();
@@ -223,7 +223,7 @@ void AdmobAdsManager::addCallBack(CallBack cb, bool param) {
 }
 
 void AdmobAdsManager::QueueLog(const std::string& message) {
-  addCallBack([message](bool, int) { plat::Debug::LogError(message); }, false);
+  addCallBack([message](bool, int) { plat::Debug::Routine(plat::LogType::Log, message); }, false);
 }
 
 void AdmobAdsManager::Update() {

@@ -43,7 +43,10 @@ std::string InterpolatePictures::Register(const std::string& url, const std::str
     reg.store = store;
   }
   std::string error;
-  plat::render::ImageHandle h = r->Images().LoadBytes(bytes, &error);
+  // Promotion icons and banners are drawn a few hundred pixels wide: a larger declared picture is refused
+  // before it is decoded.
+  constexpr long kMaxPromotionPixels = 1024 * 1024;
+  plat::render::ImageHandle h = r->Images().LoadBytes(bytes, &error, kMaxPromotionPixels);
   if (!h) {
     plat::Debug::LogWarning("InterpolateNew: picture " + plat::net::WebRequest::LogPath(url) +
                             " not shown (" + error + ")");

@@ -2,7 +2,8 @@
 //  - start-up: from nothing to the first drawn frame that shows the main menu, building the start scene as the
 //    program does (the entry and its allowances on one object). Each run is a fresh child process with a fresh
 //    data folder, so every table, font and template is loaded as on a new player's first start;
-//  - the frame cost of the 9 × 9 game screen with a chapter 0 puzzle open (update, layout and drawing).
+//  - the frame cost of the 9 × 9 game screen with a chapter 0 puzzle open (update, layout and drawing);
+//  - the frame cost of the 24 screen while a number card is being dragged.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -30,6 +31,7 @@
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/SudokuEntry.h"
 #include "sudoku/play/SudokuToolLife.h"
+#include "twentyfour/play/TwentyFourWindow.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -163,6 +165,41 @@ void BM_GameScreen9x9Frame(benchmark::State& state) {
   plat::Engine::Reset();
 }
 BENCHMARK(BM_GameScreen9x9Frame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_TwentyFourScreenDragFrame(benchmark::State& state) {
+  TempData data;
+  TemplateErrors errors;
+  plat::Engine::Reset();
+  auto renderer = StartGame(data.dir);
+  for (int frame = 0; frame < 30; ++frame) plat::Engine::inst().Step(kDt);
+  TwentyFourWindow::Open();
+  for (int frame = 0; frame < 60; ++frame) plat::Engine::inst().Step(kDt);
+  TwentyFourComponents* g = TwentyFourWindow::inst()->gameComponents.get();
+  if (!g || g->numberDragsCurrent.empty() || errors.count) {
+    state.SkipWithError("the 24 screen has no cards, or its templates name unknown components");
+    return;
+  }
+  // Press on the first card and start dragging it; each measured frame moves it a little further.
+  plat::Vec3 at = g->numberDragsCurrent[0]->transform().position();
+  auto push = [](plat::InputEvent::Type t, plat::Vec3 p) {
+    plat::Input::PushPointer(t, plat::Screen::CanvasToPixel({p.x, p.y}));
+  };
+  push(plat::InputEvent::Type::PointerDown, at);
+  plat::Engine::inst().Step(kDt);
+  int k = 0;
+  for (auto _ : state) {
+    float dx = static_cast<float>(k++ % 40) * 6.0f;
+    push(plat::InputEvent::Type::PointerMove, {at.x + dx, at.y + 200, 0});
+    plat::Engine::inst().Step(kDt);
+  }
+  if (!g->IsDragging()) state.SkipWithError("the card was not being dragged");
+  push(plat::InputEvent::Type::PointerUp, at);
+  plat::Engine::inst().Step(kDt);
+  plat::UIRenderBridge::Detach();
+  plat::UICanvasRuntime::Uninstall();
+  plat::Engine::Reset();
+}
+BENCHMARK(BM_TwentyFourScreenDragFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

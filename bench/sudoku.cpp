@@ -145,6 +145,26 @@ void BM_SetRandomKowned(benchmark::State& state) {
 }
 BENCHMARK(BM_SetRandomKowned)->Arg(19)->Arg(49)->Arg(71);
 
+// Dealing a 9x9 puzzle as the daily and endless modes do: a grid, a random draw of `count` shown cells,
+// and (second argument 1) the cells added until it has one solution. Counter "added": cells added per deal.
+void BM_DealPuzzle(benchmark::State& state) {
+  plat::Random::Seed(3);
+  const int count = static_cast<int>(state.range(0));
+  const bool unique = state.range(1) != 0;
+  double added = 0;
+  Sudoku s;
+  for (auto _ : state) {
+    s.Load(SudokuFactor::inst().Produce(9));
+    if (unique)
+      added += s.SetUniqueRandomKowned(count);
+    else
+      s.SetRandomKowned(count);
+    benchmark::DoNotOptimize(s.kownedIndex.data());
+  }
+  state.counters["added"] = benchmark::Counter(added, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DealPuzzle)->ArgsProduct({{19, 30, 36, 49, 71}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 // The endless and daily readers fall back to generating a new puzzle when the board is unusable; that is the
 // generator's work, not the reader's, so those inputs stop after the board check.
 #include <cstdlib>
+#include <filesystem>
 
 #include "FuzzSupport.h"
 #include "framework/data/FromJson.h"
@@ -43,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::WriteDataFile("Data/Sudoku/cp_3.txt", bytes);
       std::shared_ptr<SudokuCpUserData> cp = SudokuCpUserDataStore::CreateCPUserData("Data/Sudoku/cp_3");
       if (cp) (void)SudokuCpUserDataStore::ToJson(*cp);
+      // A damaged input is kept aside; clear it so that the kept copies do not pile up over the run.
+      for (const auto& d : SudokuCpUserDataStore::TakeDamaged())
+        if (!d.keptAt.empty()) std::filesystem::remove(d.keptAt);
       break;
     }
     case 1: {

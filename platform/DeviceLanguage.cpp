@@ -1,5 +1,7 @@
 #include "platform/DeviceLanguage.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -39,11 +41,23 @@ std::string DeviceLanguage::LocaleName() {
     std::lock_guard lk(g_mu);
     if (g_override) return *g_override;
   }
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+  // The locale variables that override the language list keep their precedence; otherwise the window
+  // library's preferred locales (the desktop's or the phone's list), first entry.
+  for (const char* var : {"LC_ALL", "LC_MESSAGES"}) {
     const char* v = std::getenv(var);
     if (v && *v) return v;
   }
-  return "";
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    std::string name;
+    if (list[0].language) {
+      name = list[0].language;
+      if (list[0].country) name += std::string("_") + list[0].country;
+    }
+    SDL_free(list);
+    if (!name.empty()) return name;
+  }
+  const char* v = std::getenv("LANG");
+  return v && *v ? v : "";
 }
 
 SystemLanguage DeviceLanguage::systemLanguage() { return FromLocale(LocaleName()); }

@@ -67,14 +67,36 @@ DeviceServices::Settings& DeviceServices::settings() {
   return s;
 }
 
+// An allow-list: http or https with a host, or mailto with an address; after the scheme only the characters a
+// URI may hold unescaped (RFC 3986 unreserved and reserved) and well-formed percent escapes.
 bool DeviceServices::IsOpenableLink(const std::string& url) {
   if (url.size() > kMaxLinkBytes) return false;
-  size_t schemeLen = StartsWith(url, "https://") ? 8 : StartsWith(url, "http://") ? 7 : 0;
-  if (schemeLen == 0 || url.size() == schemeLen) return false;
-  return std::none_of(url.begin(), url.end(), [](char ch) {
-    auto c = static_cast<unsigned char>(ch);
-    return c <= 0x20 || c == 0x7f;
-  });
+  const bool web = StartsWith(url, "https://") || StartsWith(url, "http://");
+  const bool mail = StartsWith(url, "mailto:");
+  if (!web && !mail) return false;
+  const size_t rest = web ? url.find("//") + 2 : 7;
+  if (url.size() == rest) return false;
+  static const std::string kAllowed =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=";
+  for (size_t i = rest; i < url.size(); ++i) {
+    const char c = url[i];
+    if (c == '%') {
+      if (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+          !std::isxdigit(static_cast<unsigned char>(url[i + 2])))
+        return false;
+      i += 2;
+      continue;
+    }
+    if (kAllowed.find(c) == std::string::npos) return false;
+  }
+  if (web) {
+    // A host must follow the slashes: not empty, not starting with a delimiter.
+    const char first = url[rest];
+    if (first == '/' || first == '?' || first == '#' || first == '@' || first == ':') return false;
+  } else if (url[rest] == '?') {
+    return false;  // a mail link names an address
+  }
+  return true;
 }
 
 bool DeviceServices::OpenURL(const std::string& url) {
@@ -97,6 +119,12 @@ bool DeviceServices::OpenURL(const std::string& url) {
   }
   Debug::Log("OpenURL: " + url);
   if (!settings().spawnLinks) return true;
+  // The window library's opener hands the link to the desktop (or the phone) without a shell.
+  if (settings().opener == "xdg-open") {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Debug::LogError("打开链接失败: " + std::string(SDL_GetError()));
+    return false;
+  }
   return Spawn(settings().opener, url);
 }
 

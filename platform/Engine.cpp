@@ -124,7 +124,8 @@ void Engine::Step(float rawDt) {
   TickDelayedDestroys(dt_);
   ApplyDestroy();
 
-  for (auto hooks = drawHooks_; auto& h : hooks) h.fn();
+  if (drawing)
+    for (auto hooks = drawHooks_; auto& h : hooks) h.fn();
 }
 
 void Engine::RunGUI() {

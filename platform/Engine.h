@@ -51,6 +51,8 @@ class Engine {
   void RunGUI();
 
   int targetFrameRate = 60;
+  // Off while the window cannot be seen (hidden or minimised): frames still step, nothing is drawn.
+  bool drawing = true;
   float fixedDeltaTime = 0.02f;
   float maxFrameTime = 0.25f;
 

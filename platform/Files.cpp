@@ -1,25 +1,77 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace plat {
 
+Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
+  ReadResult r;
+  // Non-blocking, so that opening a FIFO cannot hang the game; regular files ignore the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return r;
+    r.status = ReadStatus::Unreadable;
+    r.error = std::strerror(errno);
+    return r;
+  }
+  r.status = ReadStatus::Unreadable;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.error = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    r.error = "not a regular file";
+  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    r.error = "larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    bool ok = true;
+    while (true) {
+      if (got == text.size()) text.resize(got + 4096);  // the file may have grown since fstat
+      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        r.error = std::strerror(errno);
+        ok = false;
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+      if (got > maxBytes) {
+        r.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        ok = false;
+        break;
+      }
+    }
+    if (ok) {
+      text.resize(got);
+      r.text = std::move(text);
+      r.status = ReadStatus::Ok;
+    }
+  }
+  ::close(fd);
+  return r;
+}
+
 std::optional<std::string> Files::ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  ReadResult r = Read(path, kMaxReadBytes);
+  if (r.status == ReadStatus::Unreadable) Debug::LogError("cannot read " + path + ": " + r.error);
+  if (r.status != ReadStatus::Ok) return std::nullopt;
+  return std::move(r.text);
 }
 
 static bool WriteFd(int fd, const std::string& s) {
@@ -37,6 +89,17 @@ static bool WriteFd(int fd, const std::string& s) {
   return true;
 }
 
+namespace {
+// The first failed write says why at error level; later ones (every save of a read-only folder) stay quiet.
+void ReportWriteFailure(const std::string& path, int err) {
+  static std::atomic<bool> reported{false};
+  const std::string line = "write failed: " + path + " (" + std::strerror(err) + ")";
+  // A folder found unwritable at start has been reported already, with its reason.
+  if (!reported.exchange(true) && Application::dataFolderProblem().empty()) Debug::LogError(line);
+  else Debug::Routine(LogType::Warning, line);
+}
+}  // namespace
+
 bool Files::WriteAtomic(const std::string& path, const std::string& content) {
   fs::path target(path);
   fs::path dir = target.parent_path();
@@ -45,15 +108,17 @@ bool Files::WriteAtomic(const std::string& path, const std::string& content) {
   std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." + target.filename().string() + ".XXXXXX";
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
-    Debug::LogError("write failed: " + path);
+    ReportWriteFailure(path, errno);
     return false;
   }
+  int err = 0;
   bool ok = WriteFd(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
+  if (!ok) err = errno;
+  if (::close(fd) != 0 && ok) ok = false, err = errno;
+  if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(tmpl.c_str());
-    Debug::LogError("write failed: " + path);
+    ReportWriteFailure(path, err);
     return false;
   }
   int dfd = ::open((dir.empty() ? std::string(".") : dir.string()).c_str(), O_RDONLY | O_DIRECTORY);

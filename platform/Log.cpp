@@ -17,6 +17,7 @@ std::map<int, LogListener>& Listeners() {
 }
 int g_next = 1;
 bool g_echo = true;
+bool g_verbose = true;  // programs turn it off for normal play; tests and tools see every line
 const char* Tag(LogType t) {
   switch (t) {
     case LogType::Error: return "E";
@@ -29,16 +30,25 @@ const char* Tag(LogType t) {
 }
 }  // namespace
 
-void Debug::Write(LogType type, const std::string& message) {
+namespace {
+void WriteLine(LogType type, const std::string& message, bool routine) {
   std::vector<LogListener> snapshot;
   bool echo;
   {
     std::lock_guard<std::mutex> lk(Mu());
     for (auto& [k, v] : Listeners()) snapshot.push_back(v);
-    echo = g_echo;
+    echo = g_echo && (g_verbose || (!routine && type != LogType::Log));
   }
   if (echo) std::fprintf(stderr, "[%s] %s\n", Tag(type), message.c_str());
   for (auto& l : snapshot) l(message, std::string(), type);
+}
+}  // namespace
+
+void Debug::Write(LogType type, const std::string& message) { WriteLine(type, message, false); }
+void Debug::Routine(LogType type, const std::string& message) { WriteLine(type, message, true); }
+void Debug::SetVerbose(bool verbose) {
+  std::lock_guard<std::mutex> lk(Mu());
+  g_verbose = verbose;
 }
 
 void Debug::Log(const std::string& m) { Write(LogType::Log, m); }

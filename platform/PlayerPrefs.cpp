@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/JsonBounded.h"
 #include "platform/Log.h"
 
 namespace plat {
@@ -21,7 +22,7 @@ void EnsureLoaded() {
   g_doc = json::object();
   auto text = Files::ReadAll(PlayerPrefs::FilePath());
   if (!text) return;
-  json parsed = json::parse(*text, nullptr, false);
+  json parsed = ParseJsonBounded<json>(*text);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Debug::LogWarning("preferences file unreadable, starting empty: " + PlayerPrefs::FilePath());
     return;

@@ -3,6 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
+      fonts-dejavu-core libfontconfig-dev clang-format
       xvfb python3 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

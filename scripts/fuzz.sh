@@ -30,7 +30,7 @@ for t in $TARGETS; do
   echo "== fuzz_$t: ${limit[*]}"
   # New inputs go to the work folder; the committed seeds stay as they are.
   if ! ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$BUILD/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+      "$BUILD/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
       -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$t/" "${dict[@]}" "$work/$t" "fuzz/corpus/$t" \
       >"$BUILD/artifacts/$t/log.txt" 2>&1; then
     failed+=("$t")

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target puzzlegame
-exec ./build/app/puzzlegame "$@"
+# Players get an optimised build of its own; the tests keep theirs in build/.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-release -j"$(nproc)" --target puzzlegame
+exec ./build-release/app/puzzlegame "$@"

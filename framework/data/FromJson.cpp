@@ -46,25 +46,12 @@ std::string StripResources(std::string s) {
   return UtilsString::ReplaceAll(std::move(s), "Resources\\", "");
 }
 
-// Reads a store file; nullopt when it is missing, unreadable, oversized or does not parse (the last three
-// are logged as errors).
+// Reads a store file; nullopt when it is missing or not a file, unreadable, oversized or does not parse (the
+// last three are logged as errors).
 std::optional<JsonData> ReadStoreFile(const std::string& path) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) {
-    plat::Debug::LogError("data file too large or unreadable, ignored: " + path);
-    return std::nullopt;
-  }
-  std::optional<std::string> text = plat::Files::ReadAll(path);
-  if (!text) {
-    plat::Debug::LogError("data file unreadable, ignored: " + path);
-    return std::nullopt;
-  }
-  std::string error;
-  std::optional<JsonData> doc = FromJson::ParseStoreFile(*text, &error);
-  if (!doc) plat::Debug::LogError(error + " (" + path + ")");
-  return doc;
+  return FromJson::ReadDataFile(path, nullptr);
 }
 
 // The resource path of a store name: its last segment's suffix dropped, "\" turned into "/".
@@ -114,17 +101,7 @@ std::optional<JsonData> FromJson::ParseStoreFile(const std::string& fileText, st
   return UtilsJson::Parse(UtilsUnicode::UnicodeToChinese(joined), error);
 }
 
-std::optional<JsonData> FromJson::LoadAsJsonDataFromResources(const std::string& name, bool checkResources,
-                                                              bool isPlayerPerf) {
-  if (isPlayerPerf) {
-    std::string text = plat::PlayerPrefs::GetString(name, "");
-    if (text.empty()) return std::nullopt;
-    std::string error;
-    std::optional<JsonData> doc = UtilsJson::Parse(UtilsUnicode::UnicodeToChinese(text), &error);
-    if (!doc) plat::Debug::LogError(error);
-    return doc;
-  }
-
+std::string FromJson::DataFilePath(const std::string& name) {
   // The "Resources/" segments belong to the name, never to the data folder's own path.
   const std::string dataPath = plat::Application::persistentDataPath();
   std::string filePath;
@@ -136,8 +113,58 @@ std::optional<JsonData> FromJson::LoadAsJsonDataFromResources(const std::string&
     filePath = fs::path(rel).is_absolute() ? rel : (fs::path(dataPath) / rel).string();
   }
   if (UtilsString::GetSuffix(filePath) != ".txt") filePath += ".txt";
+  return filePath;
+}
 
-  if (std::optional<JsonData> doc = ReadStoreFile(filePath)) return doc;
+std::optional<JsonData> FromJson::ReadDataFile(const std::string& path, DataFileState* state) {
+  auto report = [state](DataFileState s) {
+    if (state) *state = s;
+  };
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!fs::exists(st)) {
+    // A name that is there but cannot be looked at (a link into a folder we may not enter) is not nothing.
+    report(ec && ec != std::errc::no_such_file_or_directory ? DataFileState::Damaged : DataFileState::Missing);
+    return std::nullopt;
+  }
+  report(DataFileState::Damaged);
+  // Folders, pipes and devices are never opened: a pipe would block the read.
+  if (!fs::is_regular_file(st)) {
+    plat::Debug::LogError("data file is not a file, ignored: " + path);
+    return std::nullopt;
+  }
+  uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) {
+    plat::Debug::LogError("data file too large or unreadable, ignored: " + path);
+    return std::nullopt;
+  }
+  std::optional<std::string> text = plat::Files::ReadAll(path);
+  if (!text) {
+    plat::Debug::LogError("data file unreadable, ignored: " + path);
+    return std::nullopt;
+  }
+  std::string error;
+  std::optional<JsonData> doc = ParseStoreFile(*text, &error);
+  if (!doc) {
+    plat::Debug::LogError(error + " (" + path + ")");
+    return std::nullopt;
+  }
+  report(DataFileState::Read);
+  return doc;
+}
+
+std::optional<JsonData> FromJson::LoadAsJsonDataFromResources(const std::string& name, bool checkResources,
+                                                              bool isPlayerPerf) {
+  if (isPlayerPerf) {
+    std::string text = plat::PlayerPrefs::GetString(name, "");
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    std::optional<JsonData> doc = UtilsJson::Parse(UtilsUnicode::UnicodeToChinese(text), &error);
+    if (!doc) plat::Debug::LogError(error);
+    return doc;
+  }
+
+  if (std::optional<JsonData> doc = ReadStoreFile(DataFilePath(name))) return doc;
 
   std::string resName = name;
   if (checkResources) {

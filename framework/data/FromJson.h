@@ -27,6 +27,21 @@ class FromJson {
   static std::optional<JsonData> LoadAsJsonDataFromResources(const std::string& name, bool checkResources = false,
                                                              bool isPlayerPerf = false);
 
+  // The file a store name reads from in the data folder: "<data folder>/<name>.txt" for a relative name
+  // (".txt" not repeated, every "Resources/" removed from the name, never from the data folder's path).
+  static std::string DataFilePath(const std::string& name);
+
+  // What was found at a store file's path.
+  enum class DataFileState {
+    Missing,  // nothing there
+    Read,     // a store file that parsed
+    Damaged,  // something there that is not a readable store file: a folder or other non-file, an
+              // oversized or unreadable file, text that does not parse
+  };
+  // Reads the store file at the full path `path` (no fallback to shipped resources); the document when it
+  // parses, else nothing, with the reason in `state` when given. Damage is logged as an error.
+  static std::optional<JsonData> ReadDataFile(const std::string& path, DataFileState* state = nullptr);
+
   // With underIsPhone: LoadAsJsonDataFromResources(name, !saveKey.empty()) (an empty object if nothing).
   // Without it: the file `name` (".txt" added) in folder `url` (the installation data folder when empty).
   static JsonData LoadAsJsonData(const std::string& name, const std::string& url = "", bool underIsPhone = true,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/JsonBounded.h"
 #include "utils/UtilsUnicode.h"
 
 namespace {
@@ -20,12 +21,9 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.comp
 }  // namespace
 
 std::optional<JsonData> UtilsJson::Parse(std::string_view text, std::string* error) {
-  try {
-    return JsonData::parse(text.begin(), text.end());
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return std::nullopt;
-  }
+  JsonData doc = plat::ParseJsonBounded<JsonData>(text, error);
+  if (doc.is_discarded()) return std::nullopt;
+  return doc;
 }
 
 std::string UtilsJson::Dump(const JsonData& node) {

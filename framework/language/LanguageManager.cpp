@@ -7,6 +7,13 @@
 #include "platform/Resources.h"
 #include "utils/UtilsString.h"
 
+namespace {
+// A stored language code outside the table (an edited or damaged preference) counts as no choice.
+bool KnownLanguage(int code) {
+  return code >= static_cast<int>(LanguageType::CN) && code <= static_cast<int>(LanguageType::YD);
+}
+}  // namespace
+
 void LanguageManager::Init() {
   if (isInit) return;
   isInit = true;
@@ -15,10 +22,12 @@ void LanguageManager::Init() {
     LanguageChecker& checker = LanguageChecker::inst();
     checker.Init();
     _languageType = checker.lt;
-    if (CanChangeWhenUseSystem && PlayerPrefs::GetInt(LanguageChangedKey, 0) == 1)
-      _languageType = static_cast<LanguageType>(PlayerPrefs::GetInt(LanguageTypeKey, 0));
+    const int stored = PlayerPrefs::GetInt(LanguageTypeKey, 0);
+    if (CanChangeWhenUseSystem && PlayerPrefs::GetInt(LanguageChangedKey, 0) == 1 && KnownLanguage(stored))
+      _languageType = static_cast<LanguageType>(stored);
   } else {
-    _languageType = static_cast<LanguageType>(PlayerPrefs::GetInt(LanguageTypeKey, LanguageSetDefault()));
+    const int stored = PlayerPrefs::GetInt(LanguageTypeKey, LanguageSetDefault());
+    _languageType = static_cast<LanguageType>(KnownLanguage(stored) ? stored : LanguageSetDefault());
   }
   BuildLanguages(LanguageList::inst().list);
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace plat::ads {
 namespace {
@@ -90,6 +92,7 @@ struct FullState {
   std::function<void()> onClosed;
   std::function<void()> onEarned;
   int bannersVisible = 0;
+  std::vector<bool> focusChanges;
 };
 FullState& Full() {
   static FullState* f = new FullState();
@@ -179,6 +182,7 @@ void InterstitialAd::Show() {
   {
     std::lock_guard lk(Full().mu);
     auto& f = Full();
+    if (f.kind == Presentation::Kind::None) f.focusChanges.push_back(false);
     f.kind = Presentation::Kind::Interstitial;
     f.secondsLeft = settings().interstitialSeconds;
     f.canClose = false;
@@ -224,6 +228,7 @@ void RewardedAd::Show() {
   {
     std::lock_guard lk(Full().mu);
     auto& f = Full();
+    if (f.kind == Presentation::Kind::None) f.focusChanges.push_back(false);
     f.kind = Presentation::Kind::Rewarded;
     f.secondsLeft = settings().rewardedSeconds;
     f.canClose = false;
@@ -277,12 +282,18 @@ void Presentation::Close() {
     if (f.completed) earned = std::move(f.onEarned);
     closed = std::move(f.onClosed);
     f.kind = Kind::None;
+    f.focusChanges.push_back(true);
     f.onEarned = nullptr;
     f.onClosed = nullptr;
   }
   // The reward is reported before the close, as the player saw the video through.
   if (earned) earned();
   if (closed) closed();
+}
+
+std::vector<bool> Presentation::TakeFocusChanges() {
+  std::lock_guard lk(Full().mu);
+  return std::exchange(Full().focusChanges, {});
 }
 
 }  // namespace plat::ads

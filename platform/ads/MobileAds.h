@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace plat::ads {
 
@@ -130,6 +131,9 @@ class Presentation {
   // The player pressed the close button of the full-screen ad (ignored until it may be closed, except that a
   // rewarded video may be left early, without its reward).
   static void Close();
+  // Focus changes since the last call, oldest first: false when a full-screen ad opened, true when it closed,
+  // as a phone tells the app around one. The main loop hands them to the game.
+  static std::vector<bool> TakeFocusChanges();
 };
 
 }  // namespace plat::ads

@@ -115,7 +115,7 @@ ImageHandle ImageStore::LoadFile(const std::string& path, std::string* error) {
   return h;
 }
 
-ImageHandle ImageStore::LoadBytes(std::string_view bytes, std::string* error) {
+ImageHandle ImageStore::LoadBytes(std::string_view bytes, std::string* error, long maxPixels) {
   ImageFormat fmt = SniffImageFormat(bytes);
   if (fmt == ImageFormat::Unknown) return Fail("picture refused: not PNG or JPEG", error);
   int w = 0, h = 0;
@@ -123,6 +123,10 @@ ImageHandle ImageStore::LoadBytes(std::string_view bytes, std::string* error) {
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
     return Fail("picture refused: " + std::to_string(w) + " x " + std::to_string(h) + " is outside 1.." +
                     std::to_string(kMaxSide),
+                error);
+  if (maxPixels > 0 && static_cast<long>(w) * h > maxPixels)
+    return Fail("picture refused: " + std::to_string(w) + " x " + std::to_string(h) + " is more than " +
+                    std::to_string(maxPixels) + " pixels",
                 error);
   const ImageApi* img = ImageApi::Get();
   if (!img) return Fail("picture could not be decoded: the picture library (SDL_image) is not installed", error);

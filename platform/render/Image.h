@@ -33,7 +33,9 @@ class ImageStore {
   // Decode a PNG or JPEG; a null handle (and a logged error, and `error` set when given) on failure:
   // unknown format, a side above kMaxSide or zero, or a decoding error.
   ImageHandle LoadFile(const std::string& path, std::string* error = nullptr);
-  ImageHandle LoadBytes(std::string_view bytes, std::string* error = nullptr);
+  // maxPixels > 0 refuses a picture whose header declares more pixels, before decoding (downloaded pictures
+  // are drawn small; a tiny file can declare a huge one).
+  ImageHandle LoadBytes(std::string_view bytes, std::string* error = nullptr, long maxPixels = 0);
   // A picture from width * height * 4 bytes, rows top to bottom, R G B A per pixel (straight alpha).
   ImageHandle CreateRGBA(int width, int height, const uint8_t* rgba, std::string* error = nullptr);
   // Replace the pixels of a picture of the same size (backends re-upload on next use).

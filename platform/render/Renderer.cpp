@@ -362,7 +362,7 @@ void Renderer::Core::Text(const TextCmd& c) {
     CachedTexture entry;
     TextStyle style{c.size, c.bold, c.italic, c.lineSpacing, s};
     TextLayout lay = fonts->Layout(c.text, style, wrapW);
-    auto* face = static_cast<TTF_Font*>(fonts->Face(px, c.bold, c.italic));
+    auto* face = static_cast<TTF_Font*>(fonts->Face(px, c.bold, c.italic, c.text));
     if (face && !lay.lines.empty()) {
       const SDL_Color ink = {k.r, k.g, k.b, 255};
       std::vector<SDL_Surface*> lines(lay.lines.size(), nullptr);

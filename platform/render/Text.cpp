@@ -8,9 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -94,74 +98,160 @@ bool CanBreakBefore(const std::vector<char32_t>& cps, size_t i) {
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 int FacePixels(const TextStyle& s) { return PixelSize(s.size * (s.pixelScale > 0 ? s.pixelScale : 1)); }
 
+// Right-to-left scripts (Hebrew, Arabic and its presentation forms): such texts are shaped right to left.
+bool IsRtl(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool HasRtl(const std::string& text) {
+  bool candidate = false;  // only lead bytes of U+0580..U+07FF or U+E000..U+FFFF can start such characters
+  for (unsigned char c : text) candidate = candidate || (c >= 0xD6 && c <= 0xDF) || c == 0xEF;
+  if (!candidate) return false;
+  std::vector<char32_t> cps;
+  std::vector<size_t> offs;
+  DecodeUtf8(text, cps, offs);
+  for (char32_t cp : cps)
+    if (IsRtl(cp)) return true;
+  return false;
+}
+
+// Mapped read-only: faces read from it in place, and only the pages FreeType touches take memory (the CJK
+// font is about 5 MB, of which a game uses a small part).
+struct MappedFile {
+  const char* ptr = nullptr;
+  size_t len = 0;
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  bool empty() const { return ptr == nullptr; }
+  const char* data() const { return ptr; }
+  size_t size() const { return len; }
+  bool Map(const std::string& path) {
+    clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 12 || st.st_size > (1 << 30)) {
+      ::close(fd);
+      return false;
+    }
+    void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (m == MAP_FAILED) return false;
+    ::madvise(m, static_cast<size_t>(st.st_size), MADV_RANDOM);
+    ptr = static_cast<const char*>(m);
+    len = static_cast<size_t>(st.st_size);
+    return true;
+  }
+  void clear() {
+    if (ptr) ::munmap(const_cast<char*>(ptr), len);
+    ptr = nullptr;
+    len = 0;
+  }
+  ~MappedFile() { clear(); }
+};
+
+// The fonts the system offers for the languages of the language table, best first (fontconfig's choice).
+std::vector<std::string> SystemFallbackFonts() {
+  std::vector<std::string> out;
+  if (!FcInit()) return out;
+  for (const char* lang : {"ar", "ja", "ko", "ru", "vi", "zh-cn", "en"}) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        out.emplace_back(reinterpret_cast<const char*>(file));
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  return out;
+}
+
 }  // namespace
 
 struct Fonts::Impl {
   std::string overridePath;
   std::vector<std::string> searchPaths = Fonts::SearchPaths();
+  bool systemFallbacks = true;  // off once a caller sets its own search list
   bool searched = false;
+  bool fallbacksAdded = false;
   bool ttfInit = false;
   std::string path;
   std::string error;
-  // The font file, mapped read-only: faces read from it in place, and only the pages FreeType touches take
-  // memory (the CJK font is about 5 MB, of which a game uses a small part).
-  struct MappedFile {
-    const char* ptr = nullptr;
-    size_t len = 0;
-    bool empty() const { return ptr == nullptr; }
-    const char* data() const { return ptr; }
-    size_t size() const { return len; }
-    bool Map(const std::string& path) {
-      clear();
-      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0) return false;
-      struct stat st {};
-      if (::fstat(fd, &st) != 0 || st.st_size < 12 || st.st_size > (1 << 30)) {
-        ::close(fd);
-        return false;
-      }
-      void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-      ::close(fd);
-      if (m == MAP_FAILED) return false;
-      ::madvise(m, static_cast<size_t>(st.st_size), MADV_RANDOM);
-      ptr = static_cast<const char*>(m);
-      len = static_cast<size_t>(st.st_size);
-      return true;
-    }
-    void clear() {
-      if (ptr) ::munmap(const_cast<char*>(ptr), len);
-      ptr = nullptr;
-      len = 0;
-    }
-    ~MappedFile() { clear(); }
-  };
-  MappedFile bytes;
   struct Face {
     TTF_Font* font = nullptr;
     uint64_t lastUse = 0;
   };
-  std::map<int, Face> faces;  // key: pixel size * 4 + style bits
+  // The font chain: the first file found, then the system's fonts for scripts the first one lacks (added on
+  // the first text it cannot draw, so a game in a covered language never starts the font configuration).
+  struct File {
+    std::string path;
+    MappedFile bytes;
+    TTF_Font* probe = nullptr;  // for coverage questions
+  };
+  std::vector<std::unique_ptr<File>> files;
+  std::map<int64_t, Face> faces;  // key: ((file * 2 + rtl) * 4096 + pixel size) * 4 + style bits
   uint64_t useClock = 0;
+  std::map<std::string, int> fileForText;  // bounded cache of the chain choice per text
+  // Laid-out texts by (text, style, wrap width): the UI measures the same labels every frame.
+  std::unordered_map<std::string, TextLayout> layouts;
+  std::string layoutKey;
 
   ~Impl() { CloseAll(); }
+  bool ready() const { return !files.empty(); }
 
   void CloseAll() {
     for (auto& [k, f] : faces) TTF_CloseFont(f.font);
     faces.clear();
+    for (auto& f : files)
+      if (f->probe) TTF_CloseFont(f->probe);
+    files.clear();
+    fileForText.clear();
+    layouts.clear();
     if (ttfInit) TTF_Quit();
     ttfInit = false;
   }
 
+  TTF_Font* Open(const File& f, int px) {
+    SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+  }
+
+  bool AddFile(const std::string& p) {
+    for (const auto& f : files)
+      if (f->path == p) return false;
+    auto f = std::make_unique<File>();
+    f->path = p;
+    if (!f->bytes.Map(p)) return false;
+    f->probe = Open(*f, 32);
+    if (!f->probe) return false;
+    files.push_back(std::move(f));
+    return true;
+  }
+
   bool Ensure() {
-    if (searched) return !bytes.empty();
+    if (searched) return !files.empty();
     searched = true;
+    if (TTF_Init() != 0) {
+      error = std::string("font engine failed to start: ") + TTF_GetError();
+      Debug::LogError(error);
+      return false;
+    }
+    ttfInit = true;
     std::vector<std::string> tried;
+    std::string unusable;
     auto tryPath = [&](const std::string& p) {
       if (p.empty()) return false;
       tried.push_back(p);
-      if (!bytes.Map(p)) return false;
-      path = p;
-      return true;
+      if (AddFile(p)) return true;
+      if (std::filesystem::exists(p)) unusable = p;
+      return false;
     };
     bool found = false;
     if (const char* env = std::getenv("PUZZLE_FONT"); env && *env) found = tryPath(env);
@@ -170,32 +260,57 @@ struct Fonts::Impl {
       for (const auto& p : searchPaths)
         if ((found = tryPath(p))) break;
     if (!found) {
-      error = "no CJK font found: install the Debian package fonts-wqy-microhei, or set PUZZLE_FONT to a "
-              ".ttf/.ttc file; tried:";
-      for (const auto& p : tried) error += " " + p;
+      if (!unusable.empty()) {
+        error = "not a usable font file: " + unusable + " (" + TTF_GetError() + ")";
+      } else {
+        error = "no CJK font found: install the Debian package fonts-wqy-microhei, or set PUZZLE_FONT to a "
+                ".ttf/.ttc file; tried:";
+        for (const auto& p : tried) error += " " + p;
+      }
       Debug::LogError(error);
       return false;
     }
-    if (TTF_Init() != 0) {
-      error = std::string("font engine failed to start: ") + TTF_GetError();
-      Debug::LogError(error);
-      bytes.clear();
-      return false;
-    }
-    ttfInit = true;
-    // Open one face now, so a file that is not a font is reported here and not at every draw.
-    if (!Get(32, false, false)) {
-      error = "not a usable font file: " + path + " (" + TTF_GetError() + ")";
-      Debug::LogError(error);
-      bytes.clear();
-      return false;
-    }
+    path = files.front()->path;
     return true;
   }
 
-  TTF_Font* Get(int px, bool bold, bool italic) {
-    if (bytes.empty()) return nullptr;
-    int key = px * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
+  // Index in the chain of the font that draws every character of the text (or most of them).
+  int FileFor(const std::string& text) {
+    if (files.size() == 1 && fallbacksAdded) return 0;
+    auto hit = fileForText.find(text);
+    if (hit != fileForText.end()) return hit->second;
+    std::vector<char32_t> cps;
+    std::vector<size_t> offs;
+    DecodeUtf8(text, cps, offs);
+    auto missing = [&](const File& f) {
+      int n = 0;
+      for (char32_t c : cps)
+        if (c > ' ' && c != 0xFFFD && !TTF_GlyphIsProvided32(f.probe, c)) ++n;
+      return n;
+    };
+    int best = 0, bestMissing = missing(*files[0]);
+    if (bestMissing > 0 && !fallbacksAdded && systemFallbacks) {
+      fallbacksAdded = true;
+      for (const auto& p : SystemFallbackFonts()) AddFile(p);
+      for (const auto& p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                            "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+        AddFile(p);
+    }
+    for (size_t i = 1; bestMissing > 0 && i < files.size(); ++i) {
+      int m = missing(*files[i]);
+      if (m < bestMissing) best = static_cast<int>(i), bestMissing = m;
+    }
+    if (fileForText.size() > 4096) fileForText.clear();
+    fileForText.emplace(text, best);
+    return best;
+  }
+
+  TTF_Font* Get(int px, bool bold, bool italic, const std::string& text) {
+    if (files.empty()) return nullptr;
+    const int file = text.empty() ? 0 : FileFor(text);
+    const bool rtl = HasRtl(text);
+    const int64_t key = ((int64_t{file} * 2 + (rtl ? 1 : 0)) * 4096 + std::min(px, 4095)) * 4 + (bold ? 1 : 0) +
+                        (italic ? 2 : 0);
     ++useClock;
     auto it = faces.find(key);
     if (it != faces.end()) {
@@ -209,13 +324,16 @@ struct Fonts::Impl {
       TTF_CloseFont(oldest->second.font);
       faces.erase(oldest);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+    TTF_Font* f = Open(*files[file], px);
     if (!f) return nullptr;
     TTF_SetFontStyle(f, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     // Unhinted: the auto-hinter costs about 150 KB and several milliseconds per face on its first glyph,
     // and at these sizes its snapping is hardly visible.
     TTF_SetFontHinting(f, TTF_HINTING_NONE);
+    if (rtl) {
+      TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+      TTF_SetFontScriptName(f, "Arab");
+    }
     faces[key] = {f, useClock};
     return f;
   }
@@ -244,12 +362,15 @@ std::vector<std::string> Fonts::SearchPaths() {
 }
 
 void Fonts::SetFontPath(const std::string& path) { impl_->overridePath = path; }
-void Fonts::SetSearchPaths(std::vector<std::string> paths) { impl_->searchPaths = std::move(paths); }
+void Fonts::SetSearchPaths(std::vector<std::string> paths) {
+  impl_->searchPaths = std::move(paths);
+  impl_->systemFallbacks = false;
+}
 
 void Fonts::Reload() {
   impl_->CloseAll();
   impl_->searched = false;
-  impl_->bytes.clear();
+  impl_->fallbacksAdded = false;
   impl_->path.clear();
   impl_->error.clear();
 }
@@ -264,13 +385,24 @@ std::string Fonts::FontPath() {
   return impl_->path;
 }
 
-void* Fonts::Face(int pixelSize, bool bold, bool italic) {
+void* Fonts::Face(int pixelSize, bool bold, bool italic, const std::string& text) {
   if (!impl_->Ensure()) return nullptr;
-  return impl_->Get(std::max(1, pixelSize), bold, italic);
+  return impl_->Get(std::max(1, pixelSize), bold, italic, text);
+}
+
+int Fonts::MissingGlyphs(const std::string& text) {
+  auto* f = static_cast<TTF_Font*>(Face(32, false, false, text));
+  std::vector<char32_t> cps;
+  std::vector<size_t> offs;
+  DecodeUtf8(text, cps, offs);
+  int n = 0;
+  for (char32_t c : cps)
+    if (c > ' ' && (!f || !TTF_GlyphIsProvided32(f, c))) ++n;
+  return n;
 }
 
 float Fonts::LineWidth(const std::string& text, const TextStyle& style) {
-  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic, text));
   if (!f || text.empty()) return 0;
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
@@ -285,7 +417,7 @@ float Fonts::LineHeight(const TextStyle& style) {
 
 void Fonts::Warm(const std::string& text, const TextStyle& style, float wrapWidth) {
   TextLayout lay = Layout(text, style, wrapWidth);
-  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic, text));
   if (!f) return;
   for (const TextLine& line : lay.lines)
     if (!line.text.empty())
@@ -293,8 +425,24 @@ void Fonts::Warm(const std::string& text, const TextStyle& style, float wrapWidt
 }
 
 TextLayout Fonts::Layout(const std::string& text, const TextStyle& style, float wrapWidth) {
+  std::string& key = impl_->layoutKey;
+  key.assign(text);
+  char tail[96];
+  std::snprintf(tail, sizeof tail, "\x1f%.4f|%d%d|%.4f|%.4f|%.4f", style.size, style.bold, style.italic,
+                style.lineSpacing, style.pixelScale, wrapWidth);
+  key.append(tail);
+  if (auto it = impl_->layouts.find(key); it != impl_->layouts.end()) return it->second;
+  TextLayout out = LayoutUncached(text, style, wrapWidth);
+  if (impl_->ready()) {
+    if (impl_->layouts.size() >= 2048) impl_->layouts.clear();  // bounded: screens change their texts over time
+    impl_->layouts.emplace(key, out);
+  }
+  return out;
+}
+
+TextLayout Fonts::LayoutUncached(const std::string& text, const TextStyle& style, float wrapWidth) {
   TextLayout out;
-  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic));
+  auto* f = static_cast<TTF_Font*>(Face(FacePixels(style), style.bold, style.italic, text));
   if (!f || text.empty()) return out;
   const float k = style.size / FacePixels(style);  // face pixels -> design pixels
   out.lineHeight = static_cast<float>(TTF_FontLineSkip(f)) * k * style.lineSpacing;

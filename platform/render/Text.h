@@ -1,4 +1,4 @@
-// Fonts and text layout: finds the CJK-capable font at run time, measures strings and wraps them into lines.
+// Fonts and text layout: finds the CJK-capable font at run time (and fallbacks for other scripts), measures strings and wraps them into lines.
 // Layout works without any window or renderer, so the UI can lay out before (or without) drawing.
 // Main thread only (the faces are shared with the renderers).
 #pragma once
@@ -57,6 +57,9 @@ class Fonts {
   // Replaces the search list of this instance (tests; installs with the font elsewhere).
   void SetSearchPaths(std::vector<std::string> paths);
 
+  // How many characters of the text the chosen font cannot draw (0 when every one has a glyph).
+  int MissingGlyphs(const std::string& text);
+
   // Width and height of one line (line breaks are not interpreted) in design pixels.
   float LineWidth(const std::string& text, const TextStyle& style);
   float LineHeight(const TextStyle& style);
@@ -69,10 +72,13 @@ class Fonts {
   // needs are then cached. For idle moments before the first frame (the window opening).
   void Warm(const std::string& text, const TextStyle& style, float wrapWidth);
 
-  // For the backends: the font object (TTF_Font*) for an integer pixel size and style; null without a font.
-  void* Face(int pixelSize, bool bold, bool italic);
+  // For the backends: the font object (TTF_Font*) that draws `text` at an integer pixel size and style: the
+  // first font of the chain that has every character (the system's fonts for other scripts are added when the
+  // first font lacks some), shaped right to left for Arabic and Hebrew texts; null without a font.
+  void* Face(int pixelSize, bool bold, bool italic, const std::string& text = {});
 
  private:
+  TextLayout LayoutUncached(const std::string& text, const TextStyle& style, float wrapWidth);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -97,9 +97,19 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
       !SDL_getenv("SDL_VIDEODRIVER"))
     return fail("no display to open a window on (DISPLAY and WAYLAND_DISPLAY reach no server)");
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (cfg.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  w->impl_->window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  const int wx = cfg.placed ? cfg.x : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+  const int wy = cfg.placed ? cfg.y : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+  w->impl_->window = SDL_CreateWindow(cfg.title.c_str(), wx, wy,
                                       std::max(1, cfg.width), std::max(1, cfg.height), flags);
   if (!w->impl_->window) return fail(std::string("window could not be opened: ") + SDL_GetError());
+  if (!cfg.iconPath.empty()) {
+    if (SDL_Surface* icon = SDL_LoadBMP(cfg.iconPath.c_str())) {
+      SDL_SetWindowIcon(w->impl_->window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Debug::Log("window icon not set: " + std::string(SDL_GetError()));
+    }
+  }
 
   SDL_Renderer* r = nullptr;
   const bool tryGpu = cfg.kind == RendererKind::Accelerated || (cfg.kind == RendererKind::Auto && GpuRenderNodeExists());
@@ -160,6 +170,26 @@ void WindowRenderer::PrepareFrame() {
 
 void WindowRenderer::SetTitle(const std::string& title) {
   if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+bool WindowRenderer::Visible() const {
+  return impl_->window && !(SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+void WindowRenderer::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+
+void WindowRenderer::ToggleFullscreen() {
+  if (!impl_->window) return;
+  const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowRenderer::Placement(int& x, int& y, int& width, int& height) const {
+  if (!impl_->window || (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)))
+    return false;
+  SDL_GetWindowPosition(impl_->window, &x, &y);
+  SDL_GetWindowSize(impl_->window, &width, &height);
+  return width > 0 && height > 0;
 }
 
 bool WindowRenderer::IsSoftware() const { return impl_->software; }
@@ -234,6 +264,7 @@ void WindowRenderer::PollEvents(const std::function<void(const WindowEvent&)>& s
         out.type = e.type == SDL_KEYDOWN ? WindowEvent::Type::KeyDown : WindowEvent::Type::KeyUp;
         out.key = Lower(SDL_GetKeyName(e.key.keysym.sym));
         out.repeat = e.key.repeat != 0;
+        out.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
         break;
       case SDL_TEXTINPUT:
         if (e.text.windowID != id) continue;

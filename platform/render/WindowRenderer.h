@@ -25,6 +25,11 @@ struct WindowConfig {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
+  // A 32-bit BMP (read by the window library itself, so no picture library is opened at start); "" = none.
+  std::string iconPath;
+  // Where to open: SDL's "undefined" (the window manager places it) unless a remembered place is given.
+  bool placed = false;
+  int x = 0, y = 0;
   // Environment override: PUZZLE_RENDERER=auto|accelerated|software.
   RendererKind kind = RendererKind::Auto;
   // SDL_HINT_FRAMEBUFFER_ACCELERATION for the software renderer's window surface: 0 off (a plain X11/shared
@@ -46,6 +51,7 @@ struct WindowEvent {
   float wheelX = 0, wheelY = 0;  // positive = right / up
   std::string key;               // key name in lower case ("escape", "return", "a", "1", "f1", "space")
   bool repeat = false;
+  bool ctrl = false;             // a Control key was held
   std::string text;              // typed text (UTF-8)
   int width = 0, height = 0;     // Resized: the new window size
 };
@@ -63,6 +69,14 @@ class WindowRenderer : public Renderer {
   // Window size in window coordinates (differs from WindowSize on high-density displays).
   void LogicalSize(int& width, int& height) const;
   void SetTitle(const std::string& title);
+  // False while the window is hidden or minimised.
+  bool Visible() const;
+  // Sleeps until an event arrives or `ms` milliseconds pass (the event stays queued for PollEvents).
+  void WaitForEvent(int ms);
+  // Full screen on the current display (at its resolution) and back.
+  void ToggleFullscreen();
+  // Outer position and size, for remembering the window between runs.
+  bool Placement(int& x, int& y, int& width, int& height) const;
   bool IsSoftware() const;
   uint32_t WindowId() const;
   // Drains SDL's event queue, handing each event of this window (and quit) to `sink`.

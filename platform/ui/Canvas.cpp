@@ -37,7 +37,12 @@ float CanvasScaler::ScaleFor(int w, int h) const {
     default: {
       // Blend in log space so a half match sits between the two scales geometrically.
       float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-      return std::pow(2.0f, std::log2(sx) * (1 - m) + std::log2(sy) * m);
+      float blended = std::pow(2.0f, std::log2(sx) * (1 - m) + std::log2(sy) * m);
+      // A desktop window may be landscape or near-square, unlike any phone the layout was made for: there the
+      // scale never goes beyond what fits, so every screen stays whole (wider, not cut at the bottom).
+      // Portrait windows keep the blend.
+      const bool nearSquareOrWider = static_cast<float>(w) * 5 >= static_cast<float>(h) * 4;
+      return nearSquareOrWider ? std::min(blended, std::min(sx, sy)) : blended;
     }
   }
 }

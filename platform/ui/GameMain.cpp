@@ -6,14 +6,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
+#include <getopt.h>
 #include <memory>
 #include <thread>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Image.h"
@@ -30,7 +34,16 @@ namespace plat {
 
 std::string UsageText() {
   return "usage: puzzlegame [--headless] [--data DIR] [--resources DIR] [--seed N] [--script FILE]\n"
-         "                  [--fixed-dt SECONDS] [--frames N] [--shots DIR] [--gallery] [--size WxH]\n";
+         "                  [--fixed-dt SECONDS] [--frames N] [--shots DIR] [--gallery] [--size WxH]\n"
+         "                  [--verbose] [--version] [--help]      (also --name=value)\n"
+         "keys: F11 full screen, Ctrl+Q quit (saving), Escape back\n"
+         "environment:\n"
+         "  PUZZLE_RESOURCES        resources folder (default: ../share/puzzlegame/resources beside the program)\n"
+         "  PUZZLE_SERVER_URL       the maker's web server for the remote tables (unset: no requests)\n"
+         "  PUZZLE_ADS_FILL=0|1, PUZZLE_ADS_DELAY_MS, PUZZLE_ADS_AUTOCLOSE=1   the ads stand-in\n"
+         "  PUZZLE_RENDERER=auto|software|accelerated, PUZZLE_FRAMEBUFFER_ACCELERATION=0|1|default\n"
+         "  PUZZLE_FONT             a .ttf/.ttc font file to draw with first\n"
+         "  PUZZLE_DEBUG_OVERLAY=1  frame counter; PUZZLE_STARTUP_REPORT=1 start-up phase marks on stderr\n";
 }
 
 Options ParseCommandLine(int argc, char** argv) {
@@ -38,68 +51,72 @@ Options ParseCommandLine(int argc, char** argv) {
   auto fail = [&o](const std::string& m) {
     if (o.error.empty()) o.error = m;
   };
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        fail(a + " needs a value");
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--gallery") {
-      o.gallery = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--data") {
-      value(o.dataDir);
-    } else if (a == "--resources") {
-      value(o.resourcesDir);
-    } else if (a == "--script") {
-      value(o.script);
-    } else if (a == "--shots") {
-      value(o.shotsDir);
-    } else if (a == "--seed") {
-      if (value(v)) {
+  enum { kHeadless = 1000, kGallery, kVersion, kVerbose, kData, kResources, kScript, kShots, kSeed, kFixedDt, kFrames, kSize };
+  static const option longOpts[] = {
+      {"headless", no_argument, nullptr, kHeadless},     {"gallery", no_argument, nullptr, kGallery},
+      {"help", no_argument, nullptr, 'h'},               {"version", no_argument, nullptr, kVersion},
+      {"verbose", no_argument, nullptr, kVerbose},
+      {"data", required_argument, nullptr, kData},       {"resources", required_argument, nullptr, kResources},
+      {"script", required_argument, nullptr, kScript},   {"shots", required_argument, nullptr, kShots},
+      {"seed", required_argument, nullptr, kSeed},       {"fixed-dt", required_argument, nullptr, kFixedDt},
+      {"frames", required_argument, nullptr, kFrames},   {"size", required_argument, nullptr, kSize},
+      {nullptr, 0, nullptr, 0}};
+  // getopt keeps its place in globals: start afresh and keep it quiet (errors are reported as ours).
+  optind = 0;
+  opterr = 0;
+  int c = 0;
+  while ((c = getopt_long(argc, argv, ":h", longOpts, nullptr)) != -1) {
+    const std::string v = optarg ? optarg : "";
+    const std::string self = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+    switch (c) {
+      case kHeadless: o.headless = true; break;
+      case kGallery: o.gallery = true; break;
+      case 'h': o.help = true; break;
+      case kVersion: o.version = true; break;
+      case kVerbose: o.verbose = true; break;
+      case kData: o.dataDir = v; break;
+      case kResources: o.resourcesDir = v; break;
+      case kScript: o.script = v; break;
+      case kShots: o.shotsDir = v; break;
+      case kSeed: {
         char* end = nullptr;
         unsigned long long n = std::strtoull(v.c_str(), &end, 10);
         if (v.empty() || *end || v[0] == '-') fail("--seed needs a non-negative integer, not \"" + v + "\"");
         else o.seed = n;
+        break;
       }
-    } else if (a == "--fixed-dt") {
-      if (value(v)) {
+      case kFixedDt: {
         char* end = nullptr;
         double d = std::strtod(v.c_str(), &end);
         if (v.empty() || *end || !(d > 0) || d > 1) fail("--fixed-dt needs seconds in (0, 1], not \"" + v + "\"");
-        else o.fixedDt = static_cast<float>(d);
+        else o.fixedDt = d;
+        break;
       }
-    } else if (a == "--frames") {
-      if (value(v)) {
+      case kFrames: {
         char* end = nullptr;
         long n = std::strtol(v.c_str(), &end, 10);
         if (v.empty() || *end || n <= 0) fail("--frames needs a positive integer, not \"" + v + "\"");
         else o.frames = n;
+        break;
       }
-    } else if (a == "--size") {
-      if (value(v)) {
+      case kSize: {
         int w = 0, h = 0;
         char x = 0;
         if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 || w > 8192 ||
-            h > 8192)
+            h > 8192) {
           fail("--size needs WIDTHxHEIGHT, not \"" + v + "\"");
-        else {
+        } else {
           o.width = w;
           o.height = h;
+          o.sizeGiven = true;
         }
+        break;
       }
-    } else {
-      fail("unknown option \"" + a + "\"");
+      case ':': fail(self + " needs a value"); break;
+      default: fail("unknown option \"" + self + "\""); break;
     }
   }
+  if (optind < argc) fail("unknown option \"" + std::string(argv[optind]) + "\"");
   return o;
 }
 
@@ -154,7 +171,17 @@ void Feed(const render::WindowEvent& e, render::WindowRenderer* win) {
       ie.wheel = {e.wheelX * 60, e.wheelY * 60};
       break;
     case W::KeyDown:
+      if (e.ctrl && e.key == "q") {  // quit as closing the window does (which saves)
+        Application::Quit();
+        return;
+      }
+      if (e.key == "f11") {
+        if (!e.repeat) win->ToggleFullscreen();
+        return;
+      }
+      [[fallthrough]];
     case W::KeyUp:
+      ie.ctrl = e.ctrl;
       ie.type = e.type == W::KeyDown ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
       ie.key = KeyFromName(e.key);
       if (ie.key == Key::None) return;
@@ -196,6 +223,30 @@ void StartupMark(const char* phase) {
 }
 }  // namespace
 
+namespace {
+// The window opens where and as large as it was when the game last closed ("x y width height").
+std::string PlacementFile() { return Application::persistentDataPath() + "/window.txt"; }
+
+void RecallPlacement(render::WindowConfig& wc) {
+  auto text = Files::ReadAll(PlacementFile());
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!text || std::sscanf(text->c_str(), "%d %d %d %d", &x, &y, &w, &h) != 4) return;
+  if (w < 160 || h < 160 || w > 8192 || h > 8192 || std::abs(x) > 32768 || std::abs(y) > 32768) return;
+  wc.width = w;
+  wc.height = h;
+  wc.placed = true;
+  wc.x = x;
+  wc.y = y;
+}
+
+void KeepPlacement(const render::WindowRenderer& win) {
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!win.Placement(x, y, w, h)) return;
+  Files::WriteAtomic(PlacementFile(), std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                                          std::to_string(h) + "\n");
+}
+}  // namespace
+
 int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   StartupMark("game entered");
   if (opt.help) {
@@ -206,8 +257,27 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     std::fprintf(stderr, "puzzlegame: %s\n%s", opt.error.c_str(), UsageText().c_str());
     return 2;
   }
+  Debug::SetVerbose(opt.verbose);
+  if (opt.version) {
+    std::printf("puzzlegame %s\n", Application::version().c_str());
+    return 0;
+  }
   if (!opt.resourcesDir.empty()) Application::resourcesPath(opt.resourcesDir);
+  // Without its tables and templates the game can only show a blank screen: say where it looked instead.
+  {
+    std::error_code ec;
+    const std::string res = Application::resourcesPath();
+    if (!std::filesystem::is_regular_file(std::filesystem::path(res) / "table" / "Language.txt", ec)) {
+      std::fprintf(stderr, "puzzlegame: no game resources in \"%s\" (give --resources DIR or set PUZZLE_RESOURCES)\n",
+                   res.c_str());
+      return 2;
+    }
+  }
   if (!opt.dataDir.empty()) Application::persistentDataPath(opt.dataDir);
+  // The game goes on without a writable data folder, but the player is told (here and on screen).
+  if (std::string why = Application::CheckDataFolder(); !why.empty())
+    std::fprintf(stderr, "puzzlegame: the data folder \"%s\" cannot be written (%s); progress will not be kept\n",
+                 Application::persistentDataPath().c_str(), why.c_str());
   if (opt.seed) Random::Seed(*opt.seed);
 
   ScriptRunner runner;
@@ -241,6 +311,8 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
     wc.title = Application::productName();
     wc.width = opt.width;
     wc.height = opt.height;
+    wc.iconPath = Application::resourcesPath() + "/icons/window_icon.bmp";
+    if (!opt.sizeGiven) RecallPlacement(wc);
     opening = std::async(std::launch::async, [wc, images] {
       std::string err;
       auto w = render::WindowRenderer::Create(wc, images, &err);
@@ -299,6 +371,16 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   }
 
   if (scripted) runner.topScreen = ScriptTopScreen();
+  if (scripted)
+    runner.windowEvent = [window](const std::string& name) {
+      using W = render::WindowEvent::Type;
+      render::WindowEvent e;
+      e.type = name == "focus-lost"     ? W::FocusLost
+               : name == "focus-gained" ? W::FocusGained
+               : name == "hidden"       ? W::Minimized
+                                        : W::Restored;
+      Feed(e, window);
+    };
   // Asked to stop from outside (SIGTERM, Ctrl-C, the session ending): quit through the normal path, which saves.
   g_stopSignal = false;
   std::signal(SIGTERM, OnStopSignal);
@@ -308,8 +390,15 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   long frames = 0;
   auto poll = [&]() -> bool {
     if (g_stopSignal) Application::Quit();
-    if (window) window->PollEvents([window](const render::WindowEvent& e) { Feed(e, window); });
+    if (window) {
+      // A window nobody can see draws nothing and wakes a few times a second (or on an event) to step.
+      if (!window->Visible() && !scripted) window->WaitForEvent(250);
+      window->PollEvents([window](const render::WindowEvent& e) { Feed(e, window); });
+      Engine::inst().drawing = window->Visible();
+    }
     if (scripted) runner.Tick();
+    // A full-screen ad takes the focus from the game and gives it back when it closes, as on a phone.
+    for (bool focused : ads::Presentation::TakeFocusChanges()) Engine::inst().SendApplicationFocus(focused);
     if (opt.frames > 0 && frames >= opt.frames) return false;
     ++frames;
     return !Application::quitRequested();
@@ -353,6 +442,7 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);
 
+  if (window) KeepPlacement(*window);
   UIRenderBridge::Detach();
   UICanvasRuntime::Uninstall();
   Engine::Reset();

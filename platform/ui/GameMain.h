@@ -12,7 +12,7 @@
 // command line or a missing script gives a non-zero exit code.
 //
 // Options: --headless  --data DIR  --resources DIR  --seed N  --script FILE  --fixed-dt S  --frames N
-//          --shots DIR  --gallery  --size WxH (window or offscreen size, default 540x960)  --help
+//          --shots DIR  --gallery  --size WxH (window or offscreen size, default 540x960)  --help  --version
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,10 @@ struct Options {
   std::string shotsDir;
   bool gallery = false;
   int width = 540, height = 960;
+  bool sizeGiven = false;  // --size: otherwise a window opens at its size of the last run
   bool help = false;
+  bool version = false;
+  bool verbose = false;  // every log line on stderr, not only what a user should act on
   std::string error;  // set when the command line is wrong
 };
 

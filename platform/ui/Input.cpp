@@ -37,6 +37,10 @@ Key KeyFromName(const std::string& raw) {
       {"f2", Key::F2},         {"f3", Key::F3},           {"f4", Key::F4}};
   for (auto& [s, k] : names)
     if (n == s) return k;
+  // The numeric keypad works like the digit row.
+  if (n == "keypad enter") return Key::Return;
+  if (n.size() == 8 && n.compare(0, 7, "keypad ") == 0 && n[7] >= '0' && n[7] <= '9')
+    return static_cast<Key>(K(Key::Alpha0) + (n[7] - '0'));
   if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<Key>(K(Key::A) + (n[0] - 'a'));
   if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<Key>(K(Key::Alpha0) + (n[0] - '0'));
   return Key::None;

@@ -26,6 +26,7 @@ struct InputEvent {
   Type type = Type::PointerMove;
   // Mouse pointers are -1 (left), -2 (right), -3 (middle); touch fingers are 0, 1, ...
   int pointerId = -1;
+  bool ctrl = false;  // keys: a Control key was held
   Vec2 pos{};    // window pixels, top-left origin
   Vec2 wheel{};  // scroll amount (positive = up / right)
   Key key = Key::None;

@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectUtil.h"
@@ -51,7 +54,12 @@ bool ParseNumber(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end = nullptr;
   v = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return end && *end == '\0' && std::isfinite(v);
+}
+
+// A number within [lo, hi], whole when asked.
+bool ParseIn(const std::string& s, double lo, double hi, bool whole, double& v) {
+  return ParseNumber(s, v) && v >= lo && v <= hi && (!whole || v == std::floor(v));
 }
 
 bool ParsePoint(const std::string& s, Vec2& p) {
@@ -71,7 +79,89 @@ const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames
                       {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
                       {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
                       {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
-                      {"log", 1, 1},           {"quit", 0, 1}};
+                      {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1},
+                      {"print", 1, 1},         {"window", 1, 1}};
+
+// ---- expect-layout: every button a player can see lies inside the window, and no two overlap. ----
+struct Box {
+  float x0, y0, x1, y1;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  float Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
+  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+};
+
+Box WorldBox(const Transform& t) {
+  Vec2 c[4];
+  RectUtil::GetWorldCorners(t, c);
+  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const Vec2& v : c) b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+  return b;
+}
+
+struct Button {
+  GameObject* node;
+  Box box;      // where it is
+  Box visible;  // the part not clipped away by a scrolling viewport
+  bool clipped;
+};
+
+void CollectButtons(GameObject* g, Box clip, bool clipped, std::vector<Button>& out) {
+  if (!g || g->IsDestroyed() || !g->activeSelf()) return;
+  for (auto* cg : g->GetComponents<CanvasGroup>())
+    if (cg->enabled() && (cg->alpha <= 0.01f || !cg->blocksRaycasts)) return;  // hidden or not taking input
+  const Box box = WorldBox(g->transform());
+  bool clickable = false, target = false;
+  for (auto& c : g->components()) {
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (dynamic_cast<IPointerClickHandler*>(c.get())) clickable = true;
+    if (auto* gr = dynamic_cast<Graphic*>(c.get())) target = target || gr->raycastTarget;
+  }
+  if (clickable && target && !box.Empty()) {
+    Box vis = clipped ? box.Cut(clip) : box;
+    if (!vis.Empty()) out.push_back({g, box, vis, clipped});
+  }
+  bool clips = false;
+  for (auto* m : g->GetComponents<Mask>()) clips = clips || m->enabled();
+  for (auto* m : g->GetComponents<RectMask2D>()) clips = clips || m->enabled();
+  if (clips) {
+    clip = clipped ? clip.Cut(box) : box;
+    clipped = true;
+  }
+  for (int i = 0; i < g->childCount(); ++i) CollectButtons(g->GetChild(i), clip, clipped, out);
+}
+
+bool IsAncestor(GameObject* a, GameObject* b) {
+  for (GameObject* p = b ? b->parent() : nullptr; p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+std::vector<std::string> LayoutProblems(const std::vector<GameObject*>& roots) {
+  UICanvasRuntime::LayoutAll();
+  const Vec2 size = UICanvasRuntime::CanvasSize();
+  const Box window{0, 0, size.x, size.y};
+  std::vector<Button> buttons;
+  for (GameObject* r : roots) CollectButtons(r, window, false, buttons);
+  // A backdrop that closes a panel when tapped beside it covers the screen by design.
+  const float screenArea = window.Area();
+  std::erase_if(buttons, [&](const Button& b) { return b.visible.Area() >= 0.8f * screenArea; });
+  std::vector<std::string> out;
+  const float tol = 1;
+  for (const Button& b : buttons) {
+    const Box& v = b.visible;
+    if (v.x0 < -tol || v.y0 < -tol || v.x1 > size.x + tol || v.y1 > size.y + tol)
+      out.push_back("\"" + b.node->Path() + "\" lies outside the window");
+  }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const Button &a = buttons[i], &b = buttons[j];
+      if (IsAncestor(a.node, b.node) || IsAncestor(b.node, a.node)) continue;
+      const float shared = a.visible.Cut(b.visible).Area();
+      if (shared > 0.1f * std::min(a.visible.Area(), b.visible.Area()))
+        out.push_back("\"" + a.node->Path() + "\" and \"" + b.node->Path() + "\" overlap");
+    }
+  return out;
+}
 
 // The displayed text of a node: its own Text or input field, else the first active Text below it.
 bool NodeText(GameObject* g, std::string& out) {
@@ -130,17 +220,25 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
       if (!a) return bad("unknown step \"" + s.op + "\"");
       int n = static_cast<int>(s.args.size());
       if (n < a->min || n > a->max) return bad("wrong number of arguments for \"" + s.op + "\"");
-      double v = 0;
-      if ((s.op == "wait" || s.op == "frames") && (!ParseNumber(s.args[0], v) || v < 0))
-        return bad("\"" + s.op + "\" needs a non-negative number");
-      if (s.op == "drag" && n == 3 && (!ParseNumber(s.args[2], v) || v < 1))
-        return bad("drag frames must be a number of at least 1");
-      if (s.op == "quit" && n == 1 && !ParseNumber(s.args[0], v)) return bad("quit code must be a number");
+      if (s.op == "wait" && !ParseIn(s.args[0], 0, 3600, false, s.number))
+        return bad("\"wait\" needs seconds from 0 to 3600");
+      if (s.op == "frames" && !ParseIn(s.args[0], 0, 1e6, true, s.number))
+        return bad("\"frames\" needs a whole number from 0 to 1000000");
+      if (s.op == "drag") {
+        s.number = 12;
+        if (n == 3 && !ParseIn(s.args[2], 1, 10000, true, s.number))
+          return bad("drag frames must be a whole number from 1 to 10000");
+      }
+      if (s.op == "quit" && n == 1 && !ParseIn(s.args[0], 0, 255, true, s.number))
+        return bad("quit code must be a whole number from 0 to 255");
       if (s.op == "scene") {
         if (!steps_.empty()) return bad("\"scene\" must be the first step");
         if (s.args[0] != "gallery") return bad("unknown scene \"" + s.args[0] + "\"");
         scene_ = s.args[0];
       }
+      if (s.op == "window" && s.args[0] != "focus-lost" && s.args[0] != "focus-gained" && s.args[0] != "hidden" &&
+          s.args[0] != "shown")
+        return bad("unknown window event \"" + s.args[0] + "\"");
       if (s.op == "key" && KeyFromName(s.args[0]) == Key::None) return bad("unknown key \"" + s.args[0] + "\"");
       if (s.op == "shot" && (s.args[0].find('/') != std::string::npos || s.args[0].find("..") != std::string::npos))
         return bad("a screenshot name cannot hold '/' or \"..\"");
@@ -153,6 +251,15 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
 }
 
 bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (error) *error = "script \"" + path + "\" is not a readable file";
+    return false;
+  }
+  if (std::filesystem::file_size(path, ec) > (1u << 20)) {
+    if (error) *error = "script \"" + path + "\" is larger than 1 MiB";
+    return false;
+  }
   auto text = Files::ReadAll(path);
   if (!text) {
     if (error) *error = "script \"" + path + "\" cannot be read";
@@ -174,8 +281,10 @@ bool ScriptRunner::ResolvePoint(const std::string& target, Vec2& canvas, std::st
   Vec2 p;
   if (ParsePoint(target, p)) {
     Vec2 size = UICanvasRuntime::CanvasSize();
-    // Design units across the canvas width, measured from the top-left corner.
-    canvas = {p.x, size.y - p.y};
+    // Design units from the top-left corner of the 1080-wide design column, which a window wider than a
+    // phone shows centred.
+    const float column = std::max(0.0f, (size.x - 1080) / 2);
+    canvas = {p.x + column, size.y - p.y};
     return true;
   }
   GameObject* g = FindNode(target);
@@ -225,14 +334,14 @@ bool ScriptRunner::Run(const ScriptStep& s) {
   if (s.op == "scene") return true;  // chosen before the run started
   if (s.op == "wait") {
     if (phase_ == 0) {
-      waitUntil_ = Time::unscaledTime() + std::stof(a[0]);
+      waitUntil_ = Time::unscaledTime() + static_cast<float>(s.number);
       phase_ = 1;
     }
     return Time::unscaledTime() + 1e-4f >= waitUntil_;
   }
   if (s.op == "frames") {
     if (phase_ == 0) {
-      waitFrames_ = Time::frameCount() + std::stol(a[0]);
+      waitFrames_ = Time::frameCount() + static_cast<long>(s.number);
       phase_ = 1;
     }
     return Time::frameCount() >= waitFrames_;
@@ -259,7 +368,7 @@ bool ScriptRunner::Run(const ScriptStep& s) {
         return true;
       }
       if (!CheckTap(s, a[0], from_)) return true;
-      dragFrames_ = a.size() > 2 ? std::stoi(a[2]) : 12;
+      dragFrames_ = static_cast<int>(s.number);
       PushAt(T::PointerMove, from_);
       PushAt(T::PointerDown, from_);
       phase_ = 1;
@@ -318,16 +427,61 @@ bool ScriptRunner::Run(const ScriptStep& s) {
       Fail(s, "node \"" + a[0] + "\" is " + (want ? "inactive" : "active"));
     return true;
   }
+  if (s.op == "expect-layout") {
+    std::vector<GameObject*> roots;
+    if (!a.empty()) {
+      GameObject* g = FindNode(a[0]);
+      if (!g) {
+        Fail(s, "no node \"" + a[0] + "\"");
+        return true;
+      }
+      roots.push_back(g);
+    } else if (GameObject* top = topScreen ? topScreen() : nullptr) {
+      roots.push_back(top);  // screens under an opaque top screen are out of sight
+    } else {
+      for (auto& r : Engine::inst().roots()) roots.push_back(r.get());
+    }
+    std::vector<std::string> problems = LayoutProblems(roots);
+    if (!problems.empty()) {
+      std::string m = std::to_string(problems.size()) + " layout problem(s):";
+      for (size_t i = 0; i < problems.size() && i < 6; ++i) m += " " + problems[i] + ";";
+      Fail(s, m);
+    }
+    return true;
+  }
   if (s.op == "expect-absent") {
     if (GameObject* g = FindNode(a[0]); g && !g->IsDestroyed()) Fail(s, "node \"" + a[0] + "\" exists");
+    return true;
+  }
+  if (s.op == "window") {
+    if (!windowEvent)
+      Fail(s, "no window events in this run");
+    else
+      windowEvent(a[0]);
     return true;
   }
   if (s.op == "log") {
     Debug::Log("script: " + a[0]);
     return true;
   }
+  if (s.op == "print") {
+    GameObject* g = FindNode(a[0]);
+    std::string txt;
+    if (!g)
+      Fail(s, "no node \"" + a[0] + "\"");
+    else if (!NodeText(g, txt))
+      Fail(s, "node \"" + a[0] + "\" shows no text");
+    else
+    {
+      // On standard output always (the log's plain lines reach stderr only when verbose), and in the log.
+      std::printf("script print %s = \"%s\"\n", a[0].c_str(), txt.c_str());
+      std::fflush(stdout);
+      Debug::Log("script print " + a[0] + " = \"" + txt + "\"");
+    }
+    return true;
+  }
   if (s.op == "quit") {
-    exitCode_ = a.empty() ? 0 : std::stoi(a[0]);
+    exitCode_ = static_cast<int>(s.number);
     finished_ = true;
     Application::Quit();
     return true;

@@ -5,7 +5,8 @@
 // spaces (\" and \\ inside). A TARGET is a node path or a point:
 //   btnPlay/label     a node below the top screen (when the game names one), else from a scene root
 //   /UIRoot/windows/x a node from a scene root only
-//   540,960           a point on the 1080-wide design canvas, origin top-left, y down (as in screenshots)
+//   540,960           a point on the 1080-wide design canvas, origin top-left, y down (as in screenshots);
+//                     in a window wider than a phone, on the 1080-wide column in its middle
 // Steps:
 //   scene gallery             (first step only: run in the widget gallery instead of the start scene)
 //   wait SECONDS              frames N
@@ -16,7 +17,12 @@
 //   shot NAME                 (the last drawn frame as SHOTS/NAME.png)
 //   expect-text TARGET "TEXT"       expect-contains TARGET "TEXT"
 //   expect-active TARGET            expect-inactive TARGET            expect-absent TARGET
+//   expect-layout [TARGET]    every button a player can see (below TARGET, else on the top
+//                             screen) lies inside
+//                             the window, and no two overlap
 //   log "MESSAGE"             quit [CODE]
+//   print TARGET              (logs `script print TARGET = "TEXT"`, so a journey can read what a screen shows)
+//   window EVENT              (focus-lost, focus-gained, hidden, shown: what the window would report)
 // A step that cannot be done (no such node, a failed check, a screenshot that cannot be written) stops the
 // run with a message naming the line, and a non-zero exit code. The end of the script quits with code 0.
 #pragma once
@@ -34,6 +40,7 @@ struct ScriptStep {
   int line = 0;
   std::string op;
   std::vector<std::string> args;
+  double number = 0;  // the step's count or seconds (wait, frames, drag frames, quit code), checked on load
 };
 
 class ScriptRunner {
@@ -48,6 +55,8 @@ class ScriptRunner {
   std::function<GameObject*()> topScreen;
   // Saves the last drawn frame as a PNG; unset = screenshots fail.
   std::function<bool(const std::string& path)> screenshot;
+  // Delivers a window event by name, as the window itself would; unset = "window" steps fail.
+  std::function<void(const std::string& event)> windowEvent;
 
   // Called once per frame before the frame's input is taken: runs steps until one waits for later frames.
   void Tick();

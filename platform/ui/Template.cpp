@@ -1,5 +1,7 @@
 #include "platform/ui/Template.h"
 
+#include "platform/JsonBounded.h"
+
 #include "platform/JsonNumbers.h"
 
 #include <mutex>
@@ -356,7 +358,7 @@ std::shared_ptr<const Json> Templates::Load(const std::string& path) {
     Debug::LogError("template \"" + path + "\" not found");
     return nullptr;
   }
-  auto doc = std::make_shared<Json>(Json::parse(*text, nullptr, false));
+  auto doc = std::make_shared<Json>(ParseJsonBounded<Json>(*text));
   if (doc->is_discarded() || !doc->is_object()) {
     Debug::LogError("template \"" + path + "\" is not a valid JSON object");
     return nullptr;

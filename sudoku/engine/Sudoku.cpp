@@ -4,10 +4,12 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCp.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuRecords.h"
 #include "utils/ObjectPoolManager.h"
 #include "utils/UtilsMathf.h"
@@ -201,6 +203,26 @@ void Sudoku::SetRandomKowned(int count) {
     kownedIndex.push_back(i);
     --extra;
   }
+}
+
+int Sudoku::SetUniqueRandomKowned(int count) {
+  SetRandomKowned(count);
+  return ShowUntilUnique(kownedIndex);
+}
+
+int Sudoku::ShowUntilUnique(std::vector<int>& shown) const {
+  if (CR <= 0) return 0;
+  std::vector<int> solution;
+  solution.reserve(CR * CR);
+  for (const auto& row : numbers) solution.insert(solution.end(), row.begin(), row.end());
+  // Cells off the board (a damaged record) are left where they are and play no part.
+  std::vector<int> onBoard;
+  for (int i : shown)
+    if (i >= 0 && i < CR * CR) onBoard.push_back(i);
+  const size_t before = onBoard.size();
+  if (SudokuPuzzleMaker::ShowUntilUnique(solution, CR, onBoard) <= 0) return 0;
+  shown.insert(shown.end(), onBoard.begin() + static_cast<std::ptrdiff_t>(before), onBoard.end());
+  return static_cast<int>(onBoard.size() - before);
 }
 
 std::string Sudoku::ToServiceData() const {

@@ -57,6 +57,12 @@ class Sudoku : public std::enable_shared_from_this<Sudoku> {
 
   // count givens (clamped to 0..CR*CR): count div CR in every row, the rest anywhere.
   void SetRandomKowned(int count);
+  // SetRandomKowned(count), then more cells of the solution until the givens have one solution, so that
+  // any number obeying the rules is the solution's. Returns how many cells were added to the draw.
+  int SetUniqueRandomKowned(int count);
+  // Appends cells of the solution to `shown` until the board with those cells shown has one solution (see
+  // SudokuPuzzleMaker::ShowUntilUnique); entries off the board are ignored. Returns how many were added.
+  int ShowUntilUnique(std::vector<int>& shown) const;
 
   // CR*CR characters, '0' except the givens' digits.
   std::string ToServiceData() const;

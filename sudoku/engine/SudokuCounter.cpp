@@ -74,8 +74,8 @@ struct Board {
 template <int N>
 class Search {
  public:
-  Search(int limit, std::vector<int>* first, bool shuffle)
-      : t_(TablesOf<N>()), limit_(limit), first_(first), shuffle_(shuffle) {}
+  Search(int limit, std::vector<int>* first, bool shuffle, std::vector<int>* second = nullptr)
+      : t_(TablesOf<N>()), limit_(limit), first_(first), second_(second), shuffle_(shuffle) {}
   int found = 0;
 
   // Givens into a fresh board; false when two givens clash or a value is out of range.
@@ -183,7 +183,8 @@ class Search {
   void Run(Board<N>& b) {
     if (!Propagate(b)) return;
     if (!b.open) {
-      if (found == 0 && first_) Record(b);
+      if (found == 0 && first_) Record(b, *first_);
+      if (found == 1 && second_) Record(b, *second_);
       ++found;
       return;
     }
@@ -226,23 +227,24 @@ class Search {
   }
 
  private:
-  void Record(const Board<N>& b) {
-    first_->assign(N * N, 0);
+  void Record(const Board<N>& b, std::vector<int>& out) const {
+    out.assign(N * N, 0);
     for (int d = 0; d < N; ++d)
-      for (Mask m = b.p[d]; m; m &= m - 1) (*first_)[Low(m)] = d + 1;
+      for (Mask m = b.p[d]; m; m &= m - 1) out[Low(m)] = d + 1;
   }
 
   const Tables<N>& t_;
   int limit_;
   std::vector<int>* first_;
+  std::vector<int>* second_;
   bool shuffle_;
 };
 
 // Solutions up to limit; exclude (cell, value) forbids one value in one empty cell first.
 template <int N>
 int CountN(const std::vector<int>* cells, int limit, std::vector<int>* first, bool shuffle, int excludeCell,
-           int excludeValue) {
-  Search<N> s(limit, first, shuffle);
+           int excludeValue, std::vector<int>* second = nullptr) {
+  Search<N> s(limit, first, shuffle, second);
   Board<N> b;
   if (!s.Load(cells, b)) return 0;
   if (excludeCell >= 0) {
@@ -321,7 +323,8 @@ struct State {
 
 class Search9 {
  public:
-  Search9(int limit, std::vector<int>* first) : t_(T()), limit_(limit), first_(first) {}
+  Search9(int limit, std::vector<int>* first, std::vector<int>* second = nullptr)
+      : t_(T()), limit_(limit), first_(first), second_(second) {}
   int found = 0;
 
   bool Load(const std::vector<int>* cells, State& s) const {
@@ -456,7 +459,8 @@ class Search9 {
   void Run(State& s) {
     if (!Propagate(s)) return;
     if ((s.solved[0] & s.solved[1] & s.solved[2]) == kBand) {
-      if (found == 0 && first_) Record(s);
+      if (found == 0 && first_) Record(s, *first_);
+      if (found == 1 && second_) Record(s, *second_);
       ++found;
       return;
     }
@@ -503,20 +507,22 @@ class Search9 {
   }
 
  private:
-  void Record(const State& s) {
-    first_->assign(81, 0);
+  void Record(const State& s, std::vector<int>& out) const {
+    out.assign(81, 0);
     for (int d = 0; d < 9; ++d)
       for (int b = 0; b < 3; ++b)
-        for (uint32_t m = s.v[d][b]; m; m &= m - 1) (*first_)[27 * b + std::countr_zero(m)] = d + 1;
+        for (uint32_t m = s.v[d][b]; m; m &= m - 1) out[27 * b + std::countr_zero(m)] = d + 1;
   }
 
   const Tables9& t_;
   int limit_;
   std::vector<int>* first_;
+  std::vector<int>* second_;
 };
 
-int Count9(const std::vector<int>* cells, int limit, std::vector<int>* first, int excludeCell, int excludeValue) {
-  Search9 s(limit, first);
+int Count9(const std::vector<int>* cells, int limit, std::vector<int>* first, int excludeCell, int excludeValue,
+           std::vector<int>* second = nullptr) {
+  Search9 s(limit, first, second);
   State st;
   if (!s.Load(cells, st)) return 0;
   if (excludeCell >= 0) {
@@ -588,6 +594,22 @@ bool SudokuCounter::SolvableWithout(const std::vector<int>& cells, int cr, int c
 
 int SudokuCounter::CountSolutionsGeneral(const std::vector<int>& cells, int cr, int limit, std::vector<int>* first) {
   return Count(&cells, cr, limit, first, false, -1, 0, true);
+}
+
+int SudokuCounter::FirstTwoSolutions(const std::vector<int>& cells, int cr, std::vector<int>& first,
+                                     std::vector<int>& second) {
+  if (cr < 2 || cr > 9 || static_cast<int>(cells.size()) != cr * cr) return 0;
+  // Any two distinct solutions will do here, so the 9x9 search may keep its own order.
+  if (cr == 9) return fast9::Count9(&cells, 2, &first, -1, 0, &second);
+  switch (cr) {
+    case 2: return CountN<2>(&cells, 2, &first, false, -1, 0, &second);
+    case 3: return CountN<3>(&cells, 2, &first, false, -1, 0, &second);
+    case 4: return CountN<4>(&cells, 2, &first, false, -1, 0, &second);
+    case 5: return CountN<5>(&cells, 2, &first, false, -1, 0, &second);
+    case 6: return CountN<6>(&cells, 2, &first, false, -1, 0, &second);
+    case 7: return CountN<7>(&cells, 2, &first, false, -1, 0, &second);
+    default: return CountN<8>(&cells, 2, &first, false, -1, 0, &second);
+  }
 }
 
 std::vector<int> SudokuCounter::RandomGrid(int cr) {

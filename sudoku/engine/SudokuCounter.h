@@ -27,6 +27,11 @@ class SudokuCounter {
   // compared. `first` may be null.
   static int CountSolutionsGeneral(const std::vector<int>& cells, int cr, int limit, std::vector<int>* first);
 
+  // Solutions counted up to two, keeping the first two found in `first` and `second` (each left alone
+  // when fewer were found). Where they differ, a given taken from either rules the other out.
+  static int FirstTwoSolutions(const std::vector<int>& cells, int cr, std::vector<int>& first,
+                               std::vector<int>& second);
+
   // A complete grid of side cr (2..9) drawn with the shared random source, row by row.
   static std::vector<int> RandomGrid(int cr);
 };

@@ -68,7 +68,9 @@ std::shared_ptr<Sudoku> SudokuManager::GetNextSudoku(int cpIndex, int index) con
   // Missing chapters are expected here (the end of the catalogue), so the look-ups stay quiet.
   if (std::shared_ptr<SudokuCp> cp = FindCp(cpIndex))
     if (auto s = FindSudoku(*cp, index + 1)) return s;
-  if (std::shared_ptr<SudokuCp> next = FindCp(cpIndex + 1)) return FindSudoku(*next, 1);
+  // A next chapter without a puzzle 1 counts as no next chapter, so the wrap after chapter 5 still applies.
+  if (std::shared_ptr<SudokuCp> next = FindCp(cpIndex + 1))
+    if (auto s = FindSudoku(*next, 1)) return s;
   if (cpIndex == FourSudokuIndex)
     if (std::shared_ptr<SudokuCp> first = FindCp(0)) return FindSudoku(*first, 1);
   return nullptr;

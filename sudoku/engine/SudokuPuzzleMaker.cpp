@@ -1,6 +1,7 @@
 #include "sudoku/engine/SudokuPuzzleMaker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -37,6 +38,48 @@ std::vector<int> SudokuPuzzleMaker::Minimise(const std::vector<int>& solution, i
     if (SudokuCounter::SolvableWithout(cells, cr, i, solution[i])) cells[i] = solution[i];
   }
   return cells;
+}
+
+int SudokuPuzzleMaker::ShowUntilUnique(const std::vector<int>& solution, int cr, std::vector<int>& shown) {
+  const int n = cr * cr;
+  if (cr < 2 || cr > 9 || static_cast<int>(solution.size()) != n) return -1;
+  for (int i : shown)
+    if (i < 0 || i >= n) return -1;
+  for (int v : solution)
+    if (v < 1 || v > cr) return -1;
+  if (SudokuCounter::CountSolutions(solution, cr, 1) != 1) return -1;
+  std::vector<int> cells(n, 0);
+  for (int i : shown) cells[i] = solution[i];
+
+  // The added cells are drawn from a source seeded by the puzzle itself, not the shared one: everything the
+  // shared source deals after this puzzle (the next level's grid and draw) stays what it was.
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto mix = [&state](uint64_t v) {
+    state ^= v + 0x9E3779B97F4A7C15ull + (state << 6) + (state >> 2);
+  };
+  for (int v : solution) mix(static_cast<uint64_t>(v));
+  for (int i : shown) mix(static_cast<uint64_t>(i) + 100);
+  auto next = [&state]() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+
+  int added = 0;
+  std::vector<int> first, second, differ;
+  while (SudokuCounter::FirstTwoSolutions(cells, cr, first, second) > 1) {
+    differ.clear();
+    for (int i = 0; i < n; ++i)
+      if (first[i] != second[i]) differ.push_back(i);
+    // Two solutions differ only in empty cells, and the solution's value in such a cell leaves out at
+    // least one of them, so every round removes an ambiguity and the loop ends.
+    const int i = differ[static_cast<size_t>(next() % differ.size())];
+    cells[i] = solution[i];
+    shown.push_back(i);
+    ++added;
+  }
+  return added;
 }
 
 SudokuMadePuzzle SudokuPuzzleMaker::MakeGraded(int level, int cr, int maxTries) {

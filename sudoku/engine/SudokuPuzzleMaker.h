@@ -24,4 +24,12 @@ class SudokuPuzzleMaker {
 
   // A minimal unique puzzle made from the given complete grid, removing givens in a random order.
   static std::vector<int> Minimise(const std::vector<int>& solution, int cr);
+
+  // Shows cells of `solution` beside `shown` until the puzzle has one solution: while the counter finds
+  // two, one cell where those two differ is appended to `shown`, which rules out at least one of them.
+  // The cell is drawn from a source seeded by `solution` and `shown`, so the same puzzle always gets the
+  // same cells and the shared random source is not drawn from. Returns how many cells were added; -1,
+  // leaving `shown` alone, when `solution` is not a complete grid of side cr or `shown` holds a cell
+  // outside the board.
+  static int ShowUntilUnique(const std::vector<int>& solution, int cr, std::vector<int>& shown);
 };

@@ -14,6 +14,7 @@ struct SudokuUserData {
   int life = 0;
   int tools = 0;
   int score = 0;
+  std::map<int, std::vector<int>> notes;  // the notes of each note cell when last saved, by cell index
 };
 
 // The player's progress in one chapter.

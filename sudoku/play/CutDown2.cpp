@@ -35,7 +35,7 @@ void CutDown2::reset() {
 }
 
 void CutDown2::DoFixedUpdate() {
-  if (iStop) return;
+  if (iStop || (hold && hold())) return;
   const float step = plat::Time::fixedDeltaTime();
   if (heartBeat) heartBeat(this);
   if (allTime > 0 && currentTime >= allTime) {
@@ -66,6 +66,7 @@ void CutDown2::DoFixedUpdate() {
 
 void CutDown2::OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>&) {
   heartBeat = oneSeceondEvent = completedEvent = nullptr;
+  hold = nullptr;
 }
 
 PLAT_REGISTER_COMPONENT(CutDown2);

@@ -17,6 +17,8 @@ class CutDown2 : public GameElement {
   float allTime = 0;           // 0 or less: count up without end
   float currentTime = 0;
   Callback completedEvent;     // when currentTime reaches allTime
+  // While it returns true the clock holds still without being stopped (its owner's board is covered).
+  std::function<bool()> hold;
 
   // The most recently created timer.
   static CutDown2* inst();

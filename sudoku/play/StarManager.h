@@ -43,7 +43,8 @@ class StarUI : public Window {
 
   void DoInit() override;
   void DoShow() override;
-  void DoPauseKey() override { closeTw(); }
+  // A plain hide: only close and rate switch the prompt off for good.
+  void DoPauseKey() override { Hide(); }
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 
  protected:

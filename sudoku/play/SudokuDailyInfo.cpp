@@ -102,7 +102,7 @@ int SudokuDailyInfo::GetKonwedCount() const { return plat::Random::Range(minCoun
 void SudokuDailyInfo::CreateCp() {
   if (!sudoku) sudoku = std::make_shared<Sudoku>();
   sudoku->Load(SudokuFactor::inst().Produce(Sudoku::STANDARD_CR));
-  sudoku->SetRandomKowned(GetKonwedCount());
+  sudoku->SetUniqueRandomKowned(GetKonwedCount());
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, nullptr);
 }
@@ -110,6 +110,7 @@ void SudokuDailyInfo::CreateCp() {
 void SudokuDailyInfo::AgainNew() { CreateCp(); }
 
 void SudokuDailyInfo::Load() {
+  SudokuUserDataStore::KeepIfDamaged(LoadPath);
   std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(LoadPath);
   SudokuGrid grid = doc ? SudokuSaveGrid::ReadSolution(*doc, "content") : SudokuGrid{};
   if (grid.empty() || !isCurrentDay()) {
@@ -120,8 +121,14 @@ void SudokuDailyInfo::Load() {
   sudoku->Load(grid, {});
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
+  sudoku->kownedIndex = SudokuSaveGrid::ReadGivens(*doc, sudoku->userData->kowned);
   // The shown cells are the only copy of the givens; without them the board could not be played.
-  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < minCountKown + 1) CreateCp();
+  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < minCountKown + 1) {
+    CreateCp();
+    return;
+  }
+  // A puzzle dealt before every deal was made unique may allow a second solution; settle it the same way.
+  sudoku->ShowUntilUnique(sudoku->userData->kowned);
 }
 
 bool SudokuDailyInfo::Save(bool isComplete) {
@@ -130,6 +137,7 @@ bool SudokuDailyInfo::Save(bool isComplete) {
     JsonData doc = SudokuUserDataStore::ToJson(*sudoku->userData);
     doc["cp"] = 1;
     doc["content"] = SudokuExtends::SudokuNumbersToString(sudoku->numbers);
+    SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
     written = FromJson::SaveFromJsonData(doc, LoadPath, FromJson::MODE_COVER, "\n");
   }
   setDate();

@@ -41,12 +41,15 @@ class SudokuDailyInfo : public SingerObject<SudokuDailyInfo> {
   // earlier day is cleared. Then raises OnInit.
   void Init();
   // Reads the daily file; a new puzzle when its "content" is not a solved 81-digit board, the cache is not
-  // dated today, or the record shows fewer cells than the fewest givens a daily puzzle has.
+  // dated today, or the record shows fewer cells than the fewest givens a daily puzzle has. A file that does
+  // not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged). A saved puzzle whose shown
+  // cells allow a second solution gets cells shown until it has one.
   void Load();
   // Writes the record, "cp" = 1 and "content" when a puzzle with a record and a grid exists, then dates the
   // cache today with isComplected = isComplete and stores it. False when the file was not written.
   bool Save(bool isComplete);
-  // A new solution with GetKonwedCount() givens and a reset record.
+  // A new solution with GetKonwedCount() random givens, and as many more as it takes for one solution;
+  // a reset record.
   void CreateCp();
   void AgainNew();
   // Uniform in minCountKown + 1 .. maxCountKown - 1 (36 to 49).

@@ -15,7 +15,7 @@ void SudokuEndlessData::CreateCp(int level) {
   cp = std::max(level, 1);
   if (!sudoku) sudoku = std::make_shared<Sudoku>();
   sudoku->Load(SudokuFactor::inst().Produce(Sudoku::STANDARD_CR));
-  sudoku->SetRandomKowned(GetKonwedCount(cp));
+  sudoku->SetUniqueRandomKowned(GetKonwedCount(cp));
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, nullptr);
 }
@@ -32,6 +32,7 @@ void SudokuEndlessData::AgainNew() {
 }
 
 void SudokuEndlessData::Load(const std::string& url) {
+  SudokuUserDataStore::KeepIfDamaged(url);
   std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(url);
   SudokuGrid grid = doc ? SudokuSaveGrid::ReadSolution(*doc, "content") : SudokuGrid{};
   if (grid.empty()) {
@@ -43,9 +44,15 @@ void SudokuEndlessData::Load(const std::string& url) {
   sudoku->Load(grid, {});
   if (!sudoku->userData) sudoku->userData = std::make_shared<SudokuUserData>();
   SudokuUserDataStore::Load(*sudoku->userData, &*doc);
+  sudoku->kownedIndex = SudokuSaveGrid::ReadGivens(*doc, sudoku->userData->kowned);
   cp = std::max(UtilsJson::GetIntFromKey(*doc, "cp", 1), 1);
   // The shown cells are the only copy of the givens; without them the board could not be played.
-  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < GetKonwedCount(cp)) CreateCp(cp);
+  if (SudokuSaveGrid::CountCells(sudoku->userData->kowned, Sudoku::STANDARD_CR) < GetKonwedCount(cp)) {
+    CreateCp(cp);
+    return;
+  }
+  // A puzzle dealt before every deal was made unique may allow a second solution; settle it the same way.
+  sudoku->ShowUntilUnique(sudoku->userData->kowned);
 }
 
 bool SudokuEndlessData::Save(const std::string& url) {
@@ -53,6 +60,7 @@ bool SudokuEndlessData::Save(const std::string& url) {
   JsonData doc = SudokuUserDataStore::ToJson(*sudoku->userData);
   doc["cp"] = cp;
   doc["content"] = SudokuExtends::SudokuNumbersToString(sudoku->numbers);
+  SudokuSaveGrid::WriteGivens(doc, sudoku->kownedIndex);
   return FromJson::SaveFromJsonData(doc, url, FromJson::MODE_COVER, "\n");
 }
 

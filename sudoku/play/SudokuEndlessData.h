@@ -19,11 +19,14 @@ class SudokuEndlessData : public SingerObject<SudokuEndlessData> {
 
   // Reads the save file. A "content" that is not a solved 81-digit board, or a record showing fewer cells
   // than the level's givens, starts a new puzzle (level 1 without a readable board, else the saved level).
+  // A file that does not read at all is kept aside first (SudokuUserDataStore::KeepIfDamaged). A saved
+  // puzzle whose shown cells allow a second solution gets cells shown until it has one.
   void Load(const std::string& url = LoadPath);
   // Writes the puzzle record, "cp" and "content" when a puzzle with a record and a grid exists. False when
   // nothing was written.
   bool Save(const std::string& url = LoadPath);
-  // A new solution with 72 - min(cp, 53) random givens and a reset record; the level becomes cp.
+  // A new solution with 72 - min(cp, 53) random givens, and as many more as it takes for one solution;
+  // a reset record. The level becomes cp.
   void CreateCp(int cp);
   // Level + 1 and a new puzzle.
   void NextCp();

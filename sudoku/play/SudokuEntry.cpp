@@ -3,6 +3,7 @@
 #include "ads/AdsWrap.h"
 #include "ads/NetParamsExtends.h"
 #include "ads/StoreLinks.h"
+#include "framework/data/DamagedFiles.h"
 #include "framework/events/EventBroader.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/settings/MoneyManager.h"
@@ -30,6 +31,8 @@ void SudokuEntry::ReadTemplate(const plat::Json& props, plat::TemplateContext& c
 
 void SudokuEntry::DoInit() {
   ProjectEntry::DoInit();
+  // Writes killed midway leave their temporary files behind; nothing ever reads them.
+  DamagedFiles::RemoveStaleTemporaries(plat::Application::persistentDataPath());
   held().Reset(this);
   // The allowances live on the entry's object; a default one keeps the rules when the scene has none.
   if (!toolLife) toolLife = gameObject()->GetComponent<SudokuToolLife>();

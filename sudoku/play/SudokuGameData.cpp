@@ -1,5 +1,6 @@
 #include "sudoku/play/SudokuGameData.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "framework/language/LanguageManager.h"
@@ -107,6 +108,22 @@ void SudokuGameData::SetData(std::shared_ptr<Sudoku> s, bool isReset) {
       elements.push_back(std::move(e));
     }
   }
+  if (!isReset && sudoku->userData) RestoreNotes(sudoku->userData->notes);
+}
+
+void SudokuGameData::RestoreNotes(const std::map<int, std::vector<int>>& notes) {
+  for (const auto& [cell, values] : notes) {
+    if (cell < 0 || cell >= static_cast<int>(elements.size())) continue;
+    SudokuElement& e = *elements[static_cast<size_t>(cell)];
+    // Only a cell that can still take notes: not shown, and in a custom game not a given.
+    if (modeType == ModeType::Custom ? e.IsFirstKowned : e.type == EleType::Kowned) continue;
+    std::vector<int> kept;
+    for (int v : values)
+      if (v >= 1 && v <= CR && std::find(kept.begin(), kept.end(), v) == kept.end()) kept.push_back(v);
+    if (kept.empty()) continue;
+    e.type = EleType::Token;
+    e.tokens = std::move(kept);
+  }
 }
 
 void SudokuGameData::CacheData() {
@@ -123,6 +140,9 @@ void SudokuGameData::CacheData() {
   u.life = life;
   u.tools = tools;
   u.score = score;
+  u.notes.clear();
+  for (const auto& e : elements)
+    if (e && e->type == EleType::Token && !e->tokens.empty()) u.notes[e->index] = e->tokens;
   if (modeType == ModeType::Custom) {
     for (size_t k = 0; k < elements.size(); ++k) {
       const size_t row = k / 9, col = k % 9;

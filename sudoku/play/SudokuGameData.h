@@ -3,6 +3,7 @@
 // win records the best time and unlocks the next puzzle.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,11 @@ class SudokuGameData {
 
   // Starting values: not won, lives and tips from the parameters "Life" and "Tool_Times", no time or score.
   void init();
-  // Prepares the game for a puzzle: afresh with isReset, else resumed from its record when it has one.
+  // Prepares the game for a puzzle: afresh with isReset, else resumed from its record when it has one (its
+  // shown cells and its notes).
   void SetData(std::shared_ptr<Sudoku> s, bool isReset);
-  // Writes the game into the puzzle's record (creating it, and filing it in its chapter's progress).
+  // Writes the game into the puzzle's record (creating it, and filing it in its chapter's progress), the
+  // notes of every note cell included.
   void CacheData();
   // Updates IsWin; a chapter win records the best time, unlocks the next puzzle and writes the progress.
   void CheckWin();
@@ -55,4 +58,8 @@ class SudokuGameData {
   // a default-valued component while it is unset or gives nothing.
   static std::function<const SudokuToolLife*()>& ToolLifeSource();
   static const SudokuToolLife& ToolLife();
+
+ private:
+  // Puts saved notes back on the cells that can still hold them; values outside 1..CR and repeats dropped.
+  void RestoreNotes(const std::map<int, std::vector<int>>& notes);
 };

@@ -2,10 +2,6 @@
 
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/SudokuSaveGame.h"
-#include "sudoku/play/SudokuCustomData.h"
-#include "sudoku/play/SudokuDailyInfo.h"
-#include "sudoku/play/SudokuEndlessData.h"
-#include "sudoku/play/SudokuUserDataStore.h"
 
 std::shared_ptr<SudokuGameData> SudokuPlayDriver::MakeGame(ModeType mode, std::shared_ptr<Sudoku> s, bool isReset) {
   auto game = std::make_shared<SudokuGameData>();
@@ -22,26 +18,10 @@ std::shared_ptr<SudokuGameData> SudokuPlayDriver::MakeCpGame(int chapter, int nu
 
 SudokuPlayDriver::SudokuPlayDriver(std::shared_ptr<SudokuGameData> game) : game_(std::move(game)) {
   if (!game_) game_ = std::make_shared<SudokuGameData>();
-  Bind();
   StartClock();
 }
 
-SudokuPlayDriver::~SudokuPlayDriver() {
-  // The elements outlive the driver when the game is shared; their callbacks must not point back here.
-  for (auto& e : game_->elements) {
-    if (!e) continue;
-    e->OnSetSuccess = nullptr;
-    e->OnSetFail = nullptr;
-  }
-}
-
-void SudokuPlayDriver::Bind() {
-  for (auto& e : game_->elements) {
-    if (!e) continue;
-    e->OnSetSuccess = [this](SudokuElement& el) { OnSetSuccess(el); };
-    e->OnSetFail = [this](SudokuElement& el) { OnSetFail(el); };
-  }
-}
+SudokuPlayDriver::~SudokuPlayDriver() = default;
 
 void SudokuPlayDriver::StartClock() { clockRunning_ = game_->sudoku && !game_->IsOver(); }
 
@@ -51,23 +31,46 @@ bool SudokuPlayDriver::Select(int index) {
   return true;
 }
 
+int SudokuPlayDriver::SelectedCell() const {
+  const auto& e = game_->currentElement;
+  return e ? e->index : -1;
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Play(const SudokuMove& move) {
+  last_ = ApplyMove(*game_, move, InFlight());
+  if (const char* se = SudokuMoveSound(last_.outcome)) sounds_.emplace_back(se);
+  // The screen stops its clock with the win and with the last life.
+  if (last_.outcome == Entry::Won || last_.outcome == Entry::Lost) clockRunning_ = false;
+  return last_.outcome;
+}
+
 SudokuPlayDriver::Entry SudokuPlayDriver::Enter(int number) {
-  if (!game_->sudoku || game_->IsOver()) return Entry::Refused;
-  std::shared_ptr<SudokuElement> e = game_->currentElement;
-  if (!e) return Entry::Refused;
-  if (game_->modeType == ModeType::Custom) {
-    if (e->IsFirstKowned) return Entry::Refused;
-    e->type = EleType::Kowned;
-    e->num = number;
-    auto& grid = game_->sudoku->numbers;
-    if (static_cast<size_t>(e->y) < grid.size() && static_cast<size_t>(e->x) < grid[static_cast<size_t>(e->y)].size())
-      grid[static_cast<size_t>(e->y)][static_cast<size_t>(e->x)] = number;
-  } else if (e->type == EleType::Kowned) {
-    return Entry::Refused;
-  }
-  last_ = Entry::Refused;
-  e->Comparison(number);
-  return last_;
+  const Entry e = Tap(number);
+  return InFlight() ? Land() : e;
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Tap(int number) {
+  sounds_.emplace_back(kSudokuKeySound);
+  const SudokuMove move = SudokuMove::Enter(SelectedCell(), number);
+  const Entry can = CheckMove(*game_, move, InFlight());
+  last_ = SudokuMoveResult{can, move.cell, {}, {}};
+  if (can != Entry::Right) return can;
+  flying_ = number;
+  flyingCell_ = move.cell;
+  return can;
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Land() {
+  if (!InFlight()) return Entry::Refused;
+  const SudokuMove move = SudokuMove::Enter(flyingCell_, flying_);
+  flying_ = 0;
+  flyingCell_ = -1;
+  return Play(move);
+}
+
+SudokuPlayDriver::Entry SudokuPlayDriver::Note(int number) {
+  sounds_.emplace_back(kSudokuKeySound);
+  return Play(SudokuMove::Note(SelectedCell(), number));
 }
 
 SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
@@ -75,49 +78,24 @@ SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
   return Enter(number);
 }
 
-SudokuPlayDriver::Entry SudokuPlayDriver::UseTip() {
-  std::shared_ptr<SudokuElement> e = game_->currentElement;
-  if (!game_->sudoku || game_->IsOver() || !e || e->type == EleType::Kowned) return Entry::Refused;
-  if (game_->tools <= 0) return Entry::Refused;
-  --game_->tools;
-  last_ = Entry::Refused;
-  OnSetSuccess(*e);
-  return last_;
-}
-
-void SudokuPlayDriver::OnSetSuccess(SudokuElement& e) {
-  e.type = EleType::Kowned;
-  game_->AddScore(100);
-  game_->CheckWin();
-  if (game_->IsWin) {
-    clockRunning_ = false;
-    if (game_->modeType == ModeType::Daily) SudokuDailyInfo::inst().cache.isComplected = true;
-    last_ = Entry::Won;
-  } else {
-    last_ = Entry::Right;
-  }
-}
-
-void SudokuPlayDriver::OnSetFail(SudokuElement& e) {
-  game_->AddScore(-100);
-  --game_->life;
-  if (game_->life <= 0) {
-    clockRunning_ = false;
-    last_ = Entry::Lost;
-  } else {
-    last_ = Entry::Wrong;
-  }
-}
+SudokuPlayDriver::Entry SudokuPlayDriver::UseTip() { return Play(SudokuMove::Tip(SelectedCell())); }
 
 void SudokuPlayDriver::Seconds(int n) {
-  for (int i = 0; i < n && clockRunning_; ++i) game_->AddSecond();
+  for (int i = 0; i < n && clockRunning_ && focused_; ++i) game_->AddSecond();
+}
+
+void SudokuPlayDriver::Focus(bool focused) {
+  focused_ = focused;
+  Save();
 }
 
 bool SudokuPlayDriver::Save() { return game_ && SaveGameInPlay(*game_); }
 
 void SudokuPlayDriver::Replay() {
+  // As the screen puts a replayed game up: a number still in flight goes home unjudged.
+  flying_ = 0;
+  flyingCell_ = -1;
   game_->SetData(game_->sudoku, true);
-  Bind();
   StartClock();
 }
 

@@ -32,3 +32,21 @@ int SudokuSaveGrid::CountCells(const std::vector<int>& cells, int cr) {
   }
   return count;
 }
+
+void SudokuSaveGrid::WriteGivens(JsonData& doc, const std::vector<int>& givens) {
+  doc["givens"] = UtilsJson::GetListString(givens);
+}
+
+std::vector<int> SudokuSaveGrid::ReadGivens(const JsonData& doc, const std::vector<int>& shown) {
+  const JsonData* m = UtilsJson::GetJsonDataFromKey(doc, "givens");
+  if (!m || !m->is_string()) return {};
+  std::vector<int> givens = UtilsJson::GetListIntFromKey(doc, "givens");
+  const int cells = Sudoku::STANDARD_CR * Sudoku::STANDARD_CR;
+  std::vector<bool> seen(static_cast<size_t>(cells), false);
+  for (int k : givens) {
+    if (k < 0 || k >= cells || seen[static_cast<size_t>(k)]) return {};
+    if (std::find(shown.begin(), shown.end(), k) == shown.end()) return {};
+    seen[static_cast<size_t>(k)] = true;
+  }
+  return givens;
+}

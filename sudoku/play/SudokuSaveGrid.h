@@ -13,4 +13,10 @@ class SudokuSaveGrid {
   static SudokuGrid ReadSolution(const JsonData& doc, const std::string& key);
   // Number of distinct cell indices of the list that lie on a board of side cr.
   static int CountCells(const std::vector<int>& cells, int cr);
+  // The given cells of a generated puzzle, kept beside its solution under "givens" so that they still draw as
+  // givens after a restart. Read back only when every one lies on the 9 x 9 board and among the record's
+  // shown cells (a given is always shown); otherwise, or when missing, none: the save loads as it did before
+  // the member existed.
+  static void WriteGivens(JsonData& doc, const std::vector<int>& givens);
+  static std::vector<int> ReadGivens(const JsonData& doc, const std::vector<int>& shown);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/data/DamagedFiles.h"
 #include "framework/data/FromJson.h"
 #include "framework/settings/SettingManager.h"
 #include "framework/data/UtilsJson.h"
@@ -52,6 +53,17 @@ void SudokuUserDataStore::Load(SudokuUserData& data, const JsonData* record) {
     data.kowned = UtilsJson::GetListIntFromKey(r, "kowned");
   else
     data.kowned.clear();
+  data.notes.clear();
+  if (const JsonData* notes = UtilsJson::GetJsonDataFromKey(r, "notes"); notes && notes->is_object()) {
+    for (const auto& [key, value] : notes->items()) {
+      int cell = 0;
+      if (!UtilsString::TryParseInt(key, cell) || cell < 0 || !value.is_array()) continue;
+      std::vector<int> values;
+      for (const JsonData& v : value)
+        if (v.is_number_integer() && v.get<long long>() >= 1 && v.get<long long>() <= 9) values.push_back(v.get<int>());
+      if (!values.empty()) data.notes[cell] = std::move(values);
+    }
+  }
 }
 
 std::shared_ptr<SudokuUserData> SudokuUserDataStore::Create(const JsonData* record) {
@@ -69,7 +81,37 @@ JsonData SudokuUserDataStore::ToJson(const SudokuUserData& data) {
   j["tools"] = data.tools;
   j["score"] = data.score;
   j["kowned"] = UtilsJson::GetListString(data.kowned);
+  // Written only when there are notes, so a game without them saves exactly as before.
+  if (!data.notes.empty()) {
+    JsonData notes = JsonData::object();
+    for (const auto& [cell, values] : data.notes) notes[std::to_string(cell)] = values;
+    j["notes"] = std::move(notes);
+  }
   return j;
+}
+
+bool SudokuUserDataStore::KeepIfDamaged(const std::string& name) {
+  const std::string file = FromJson::DataFilePath(name);
+  FromJson::DataFileState state = FromJson::DataFileState::Missing;
+  std::optional<JsonData> doc = FromJson::ReadDataFile(file, &state);
+  if (state == FromJson::DataFileState::Missing || (doc && doc->is_object())) return false;
+  return DamagedFiles::MoveAside(file).has_value();
+}
+
+std::vector<SudokuCpUserDataStore::DamagedProgress>& SudokuCpUserDataStore::Damaged() {
+  static std::vector<DamagedProgress> damaged;
+  return damaged;
+}
+
+std::vector<SudokuCpUserDataStore::DamagedProgress> SudokuCpUserDataStore::TakeDamaged() {
+  std::vector<DamagedProgress> out;
+  out.swap(Damaged());
+  return out;
+}
+
+bool SudokuCpUserDataStore::IsChapterFileName(const std::string& fileName) {
+  // Only the name counts: the folders above (the data folder's own path among them) may hold anything.
+  return fs::path(fileName).extension() == ".txt" && ChapterOfFileName(fileName).has_value();
 }
 
 std::vector<std::string> SudokuCpUserDataStore::GetCpUserDataFile() {
@@ -78,30 +120,35 @@ std::vector<std::string> SudokuCpUserDataStore::GetCpUserDataFile() {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
   for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-    std::error_code fec;
-    if (!e.is_regular_file(fec)) continue;
-    const std::string name = e.path().filename().string();
-    // Hidden names are the atomic writer's temporary files; only finished ".txt" files are progress.
-    if (name.empty() || name[0] == '.' || e.path().extension() != ".txt") continue;
-    const std::string full = e.path().string();
-    if (full.find(SudokuCpUserData::CP) != std::string::npos) files.push_back(full);
+    // Anything under a chapter file's name is listed, a folder too: reading it finds the damage.
+    if (IsChapterFileName(e.path().filename().string())) files.push_back(e.path().string());
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
 std::shared_ptr<SudokuCpUserData> SudokuCpUserDataStore::CreateCPUserData(const std::string& path) {
-  std::optional<JsonData> doc = FromJson::LoadAsJsonDataFromResources(path);
+  const std::string file = FromJson::DataFilePath(path);
+  FromJson::DataFileState state = FromJson::DataFileState::Missing;
+  std::optional<JsonData> doc = FromJson::ReadDataFile(file, &state);
+  if (state == FromJson::DataFileState::Missing) return nullptr;
+  // Every record this store writes is an object with the chapter's number: anything else was not written
+  // whole, or not by us.
   if (!doc || !doc->is_object() || doc->empty()) {
-    plat::Debug::LogWarning("chapter progress file holds no record, ignored: " + path);
+    plat::Debug::LogWarning("chapter progress file cannot be read: " + file);
+    DamagedProgress d;
+    d.chapter = ChapterOfFileName(file).value_or(-1);
+    // Kept aside before the chapter falls back to its defaults, so that the next save cannot write over it.
+    d.keptAt = DamagedFiles::MoveAside(file).value_or("");
+    Damaged().push_back(std::move(d));
     return nullptr;
   }
   auto data = std::make_shared<SudokuCpUserData>();
   Load(*data, &*doc);
   if (!ReadableInt(*doc, "index")) {
-    std::optional<int> n = ChapterOfFileName(path);
+    std::optional<int> n = ChapterOfFileName(file);
     if (!n) {
-      plat::Debug::LogWarning("chapter progress file names no chapter, ignored: " + path);
+      plat::Debug::LogWarning("chapter progress file names no chapter, ignored: " + file);
       return nullptr;
     }
     data->index = *n;

@@ -5,7 +5,6 @@
 #include "platform/ui/Input.h"
 
 #include <algorithm>
-#include <set>
 
 #include "ads/AdsWrap.h"
 #include "ads/NetParamsExtends.h"
@@ -17,7 +16,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
-#include "sudoku/engine/SudokuMgrExt.h"
 #include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/CutDown2.h"
 #include "sudoku/play/MainSceneWindow.h"
@@ -30,6 +28,7 @@
 #include "sudoku/play/SudokuEleFlashComponent.h"
 #include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuEndlessData.h"
+#include "sudoku/play/SudokuMove.h"
 #include "sudoku/play/SudokuUserDataStore.h"
 #include "ui/animation/CgTransform.h"
 #include "ui/windows/MessageBox.h"
@@ -43,6 +42,7 @@ std::string Txt(const std::string& key) { return LanguageManager::inst().GetTxt(
 
 // The screen's effects by name, from the effects' folder of the sound resources.
 void PlaySe(const char* name) {
+  if (!name) return;
   if (SoundManager* sm = SoundManager::inst()) sm->PlaySe(std::string("sound/") + name);
 }
 
@@ -50,6 +50,11 @@ void Box(const std::string& key, const std::string& left, std::function<void()> 
          std::function<void()> rightFn) {
   const std::string l = Txt(left), r = Txt(right);
   MessageBoxManager::inst().ShowMessageBox(Txt(key), &l, std::move(leftFn), &r, std::move(rightFn));
+}
+
+// A box with one button only: the player has no way back to the finished board.
+void OneButtonBox(const std::string& key, const std::string& left, std::function<void()> leftFn) {
+  MessageBoxManager::inst().ShowOneButtonBox(Txt(key), Txt(left), std::move(leftFn));
 }
 
 void SetOn(const plat::Ref<plat::GameObject>& g, bool on) {
@@ -76,6 +81,7 @@ void SudokuWindow::DoInit() {
   if (!timer) timer = gameObject()->AddComponent<CutDown2>();
   updateComponent = timer;
   timer->oneSeceondEvent = [this](CutDown2* t) { AddTime(t); };
+  timer->hold = [this] { return !BoardInFront(); };
 
   const std::pair<plat::Ref<ListView>*, int> boards[] = {{&listViewNine, 9}, {&listViewSix, 6}, {&listViewFour, 4}};
   for (auto& [view, cr] : boards)
@@ -109,12 +115,12 @@ void SudokuWindow::DoInit() {
 void SudokuWindow::OnDestroy() {
   AdsWrap::OnLookVideo.UnsubscribeOwner(this);
   EventBroader::inst().RemoveEvent(LanguageManager::OnLanguageChangeKey, this);
-  if (mySudokuShuJu)
-    for (auto& e : mySudokuShuJu->elements)
-      if (e) e->OnSetSuccess = e->OnSetFail = nullptr;
 }
 
 void SudokuWindow::DoShow() {
+  // A hidden screen hears no focus changes; it is shown again only by a player in front of it.
+  focused_ = true;
+  paused_ = false;
   SudokuWindowAutoProduce::DoShow();
   AdsWrap::ShowBanner();
 }
@@ -149,9 +155,6 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   currentListView.Reset();
   IsToken = false;
   IsCanClick = true;
-  if (mySudokuShuJu && mySudokuShuJu != data)
-    for (auto& e : mySudokuShuJu->elements)
-      if (e) e->OnSetSuccess = e->OnSetFail = nullptr;
   mySudokuShuJu = std::move(data);
   xItems.clear();
   yItems.clear();
@@ -194,12 +197,6 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
     }
   }
 
-  for (auto& e : elements) {
-    if (!e) continue;
-    e->OnSetSuccess = [this](SudokuElement& el) { OnSetSuccess(el); };
-    e->OnSetFail = [this](SudokuElement& el) { OnSetFail(el); };
-  }
-
   if (board) {
     currentListView = board;
     if (boardGo) boardGo->SetActive(true);
@@ -221,22 +218,16 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
     freshTip(game->tools);
     ShowTime();
     ShowScoreText();
-    const bool lifeOn = game->modeType == ModeType::Cp || game->modeType == ModeType::Endless;
-    switch (game->modeType) {
-      case ModeType::Cp:
-      case ModeType::Endless:
-      case ModeType::Custom:
-        SetOn(life, lifeOn);
-        SetOn(btnTip, lifeOn);
-        SetOn(score, game->modeType == ModeType::Cp);
-        // The tips counter and video mark sit beside the tip button and go with it.
-        if (!lifeOn) {
-          SetOn(toolTxt, false);
-          SetOn(videoIcon, false);
-        }
-        break;
-      case ModeType::Daily:
-        break;  // the previous game's choice stays
+    // The daily game shows its own lives, tips and score like a chapter game, not whatever the previous
+    // game left on the screen.
+    const bool lifeOn = game->modeType != ModeType::Custom;
+    SetOn(life, lifeOn);
+    SetOn(btnTip, lifeOn);
+    SetOn(score, game->modeType == ModeType::Cp || game->modeType == ModeType::Daily);
+    // The tips counter and video mark sit beside the tip button and go with it.
+    if (!lifeOn) {
+      SetOn(toolTxt, false);
+      SetOn(videoIcon, false);
     }
   }
   StartTimeCal();
@@ -325,17 +316,8 @@ void SudokuWindow::OnClickElement(int index, int cr) {
 
 // ---- Entering a number ----
 
-void SudokuWindow::ToggleNote(SudokuElement& e, int i) {
-  e.type = EleType::Token;
-  auto it = std::find(e.tokens.begin(), e.tokens.end(), i);
-  if (it != e.tokens.end())
-    e.tokens.erase(it);
-  else
-    e.tokens.push_back(i);
-}
-
 void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
-  PlaySe("12");
+  PlaySe(kSudokuKeySound);
   SudokuGameData* game = mySudokuShuJu.get();
   if (!IsCanClick || !game) return;
   if (game->IsWin && game->modeType == ModeType::Daily) {
@@ -347,7 +329,7 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     return;
   }
   if (game->IsFail()) {
-    Box("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); }, "否", nullptr);
+    OneButtonBox("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
     return;
   }
   if (game->IsOver()) {
@@ -357,27 +339,15 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
   std::shared_ptr<SudokuElement> e = game->currentElement;
   if (!e) return;
   SudokuElementItem* item = GetItem(e->index);
-  if (game->modeType == ModeType::Custom) {
-    if (e->IsFirstKowned) return;
-    if (IsToken) {
-      ToggleNote(*e, i);
-      if (item) item->Refresh();
-      return;
-    }
-    e->type = EleType::Kowned;
-    e->num = i;
-    auto& grid = game->sudoku->numbers;
-    if (static_cast<size_t>(e->y) < grid.size() && static_cast<size_t>(e->x) < grid[static_cast<size_t>(e->y)].size())
-      grid[static_cast<size_t>(e->y)][static_cast<size_t>(e->x)] = i;
-    Move(source, i, *e, item);
-    return;
-  }
-  if (e->type == EleType::Kowned) return;
-  if (IsToken) {
-    ToggleNote(*e, i);
+  const SudokuMove move = IsToken ? SudokuMove::Note(e->index, i) : SudokuMove::Enter(e->index, i);
+  const SudokuOutcome can = CheckMove(*game, move);
+  if (can == SudokuOutcome::Refused || can == SudokuOutcome::Over) return;
+  if (move.kind == SudokuMove::Kind::Note) {
+    ApplyMove(*game, move);
     if (item) item->Refresh();
     return;
   }
+  // The number is judged when its chip lands.
   Move(source, i, *e, item);
 }
 
@@ -386,7 +356,7 @@ void SudokuWindow::Move(plat::GameObject* source, int i, SudokuElement& ele, Sud
   moveObj = source;
   lastEntry_ = i;
   if (!source || !item) {
-    ele.Comparison(i);
+    CompairNumber(i, ele);
     return;
   }
   oriPos = source->transform().position();
@@ -408,7 +378,20 @@ void SudokuWindow::Move(plat::GameObject* source, int i, SudokuElement& ele, Sud
   tw->StartTransform();
 }
 
-void SudokuWindow::CompairNumber(int i, SudokuElement& ele) { ele.Comparison(i); }
+void SudokuWindow::CompairNumber(int i, SudokuElement& ele) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game) {
+    ReturnPos(0);
+    return;
+  }
+  const SudokuMoveResult r = ApplyMove(*game, SudokuMove::Enter(ele.index, i));
+  if (r.Correct())
+    OnSetSuccess(ele, r);
+  else if (r.outcome == SudokuOutcome::Wrong || r.outcome == SudokuOutcome::Lost)
+    OnSetFail(ele, r);
+  else
+    ReturnPos(0);  // the game changed under the chip (a replay): nothing to judge
+}
 
 void SudokuWindow::ReturnPos(float t) {
   plat::GameObject* chip = moveObj.get();
@@ -432,8 +415,7 @@ void SudokuWindow::ReturnPos(float t) {
 
 // ---- Judging ----
 
-void SudokuWindow::OnSetSuccess(SudokuElement& e) {
-  e.type = EleType::Kowned;
+void SudokuWindow::OnSetSuccess(SudokuElement& e, const SudokuMoveResult& r) {
   SudokuGameData* game = mySudokuShuJu.get();
   SudokuElementItem* item = GetItem(e.index);
   if (item) {
@@ -444,44 +426,33 @@ void SudokuWindow::OnSetSuccess(SudokuElement& e) {
     }
   }
   if (game) {
-    GaiBianFenShu(100);
-    game->CheckWin();
-    if (SudokuFlashGroup* g = SudokuMgrExt::inst().GetFlashGroup(game, e.index)) {
-      flash(g->left);
-      flash(g->right);
-      flash(g->top);
-      flash(g->bottom);
-      flash(g->grid);
-    }
-    if (game->IsWin) {
-      PlaySe("51");
+    ShowScoreText();
+    for (const std::vector<int>& list : r.flashes) flash(list);
+    PlaySe(SudokuMoveSound(r.outcome));
+    if (r.outcome == SudokuOutcome::Won) {
       StopTimeCal();
-      if (game->modeType == ModeType::Daily) SudokuDailyInfo::inst().cache.isComplected = true;
       showOverUI([this](bool next) { next ? ToNectLvl() : ReturnStartUI(); }, [this] { ReplayGame(); },
                  static_cast<int>(game->modeType));
     } else {
-      PlaySe("3");
-      CheckToken(e, item);
+      CheckToken(r);
     }
   }
   ReturnPos(0);
 }
 
-void SudokuWindow::OnSetFail(SudokuElement& e) {
+void SudokuWindow::OnSetFail(SudokuElement& e, const SudokuMoveResult& r) {
   SudokuElementItem* item = GetItem(e.index);
   if (item) {
     item->Refresh();
     item->BeSelected();
   }
-  if (SudokuGameData* game = mySudokuShuJu.get()) {
-    GaiBianFenShu(-100);
-    --game->life;
-    if (game->life <= 0) {
-      PlaySe("41");
+  if (mySudokuShuJu) {
+    ShowScoreText();
+    PlaySe(SudokuMoveSound(r.outcome));
+    if (r.outcome == SudokuOutcome::Lost) {
       StopTimeCal();
       ShowLosePrompt();
     } else {
-      PlaySe("21");
       ShakeManager::inst().Shake();
     }
     ShowLifeText();
@@ -497,7 +468,7 @@ void SudokuWindow::ShowLosePrompt() {
     return;
   }
   AdsWrap::ReLoadVideo();
-  Box("闯关失败", "重新开始", [this] { ReplayGame(); }, "否", nullptr);
+  OneButtonBox("闯关失败", "重新开始", [this] { ReplayGame(); });
 }
 
 void SudokuWindow::GaiBianFenShu(int change) {
@@ -514,24 +485,9 @@ void SudokuWindow::ShowLifeText() {
   if (mySudokuShuJu) SetText(life.get(), ":" + std::to_string(mySudokuShuJu->life));
 }
 
-void SudokuWindow::CheckToken(SudokuElement& e, SudokuElementItem* item) {
-  if (!item) return;
-  std::vector<SudokuElementItem*> noted;
-  for (auto* group : {&xItems[e.x], &yItems[e.y], &gridItems[e.currentGrid()]})
-    for (auto& r : *group) {
-      SudokuElementItem* c = r.get();
-      if (!c || c == item || !c->ele || c->ele->type != EleType::Token) continue;
-      if (std::find(noted.begin(), noted.end(), c) == noted.end()) noted.push_back(c);
-    }
-  for (SudokuElementItem* c : noted) {
-    SudokuElement& f = *c->ele;
-    std::set<int> known;
-    for (auto* group : {&xItems[f.x], &yItems[f.y], &gridItems[f.currentGrid()]})
-      for (auto& r : *group)
-        if (SudokuElementItem* o = r.get(); o && o->ele && o->ele->type == EleType::Kowned) known.insert(o->ele->num);
-    std::erase_if(f.tokens, [&](int n) { return known.count(n) > 0; });
-    c->Refresh();
-  }
+void SudokuWindow::CheckToken(const SudokuMoveResult& r) {
+  for (int k : r.notesCleared)
+    if (SudokuElementItem* c = GetItem(k)) c->Refresh();
 }
 
 void SudokuWindow::flash(const std::vector<int>& list) {
@@ -556,11 +512,13 @@ void SudokuWindow::RefreshToken() {
 
 void SudokuWindow::UseTip() {
   SudokuGameData* game = mySudokuShuJu.get();
-  // Not while a number is in flight: its landing is still to be judged.
-  if (!game || game->IsOver() || !IsCanClick) return;
+  if (!game) return;
   std::shared_ptr<SudokuElement> e = game->currentElement;
-  if (!e || e->type == EleType::Kowned) return;
-  if (game->tools <= 0) {
+  if (!e) return;
+  const SudokuMove move = SudokuMove::Tip(e->index);
+  // Refused, silently, while a number is in flight (IsCanClick false).
+  const SudokuOutcome can = CheckMove(*game, move, !IsCanClick);
+  if (can == SudokuOutcome::NoTips) {
     if (AdsWrap::IsReadyVideo()) {
       AdsWrap::ShowVideo(1);
     } else {
@@ -569,10 +527,10 @@ void SudokuWindow::UseTip() {
     }
     return;
   }
-  if (!GetItem(e->index)) return;
-  --game->tools;
+  if (can != SudokuOutcome::Right || !GetItem(e->index)) return;
+  const SudokuMoveResult r = ApplyMove(*game, move);
   freshTip(game->tools);
-  OnSetSuccess(*e);
+  OnSetSuccess(*e, r);
 }
 
 void SudokuWindow::freshTip(int n) {
@@ -595,7 +553,7 @@ void SudokuWindow::StartTimeCal() {
   if (game->modeType == ModeType::Endless) {
     ShowTime();
     if (game->IsFail()) {
-      Box("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); }, "否", nullptr);
+      OneButtonBox("已经没有次数了，需要重新闯关吗?", "是", [this] { ReplayGame(); });
       if (timer) timer->stop();
       return;
     }
@@ -728,7 +686,17 @@ void SudokuWindow::DoPauseKey() {
   Box("是否要退出游戏回到主界面", "是", [this] { ReturnStartUI(); }, "否", nullptr);
 }
 
+bool SudokuWindow::BoardInFront() const {
+  return isShowing && focused_ && !paused_ && isTop() && !MessageBoxManager::inst().isShowingMsgBox();
+}
+
+void SudokuWindow::OnApplicationPause(bool paused) {
+  SudokuWindowAutoProduce::OnApplicationPause(paused);
+  paused_ = paused;
+}
+
 void SudokuWindow::DoApplicationFocus(bool focus) {
+  focused_ = focus;
   if (!isShowing) return;
   plat::Debug::Log("保存游戏");
   TurnCurrentGame();

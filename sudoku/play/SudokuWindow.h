@@ -11,6 +11,7 @@
 
 #include "platform/Scene.h"
 #include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuMove.h"
 #include "sudoku/play/SudokuWindowAutoProduce.h"
 
 class CutDown2;
@@ -47,10 +48,12 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void ClickTokenBtn();
   void RefreshToken();
   void UseTip();
-  void OnSetSuccess(SudokuElement& ele);
-  void OnSetFail(SudokuElement& ele);
+  // What a judged entry shows: the cell, score and lives, flashes, sounds, the end of the game.
+  void OnSetSuccess(SudokuElement& ele, const SudokuMoveResult& r);
+  void OnSetFail(SudokuElement& ele, const SudokuMoveResult& r);
   void GaiBianFenShu(int change);
-  void CheckToken(SudokuElement& ele, SudokuElementItem* item);
+  // Redraws the note cells a right number cleared.
+  void CheckToken(const SudokuMoveResult& r);
   void flash(const std::vector<int>& list);
   void Move(plat::GameObject* source, int i, SudokuElement& ele, SudokuElementItem* item);
   void CompairNumber(int i, SudokuElement& ele);
@@ -86,16 +89,20 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void DoHide() override;
   void DoPauseKey() override;
   void DoApplicationFocus(bool focus) override;
+  // The board is in front of the player: the screen is shown and on top, no message box covers it, and the
+  // application has focus and is not paused (a full-screen ad takes the focus away). The clock counts only then.
+  bool BoardInFront() const;
 
  protected:
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void ShowLosePrompt();
-  void ToggleNote(SudokuElement& e, int i);
   void LightSameNumber(const SudokuElement& e);
   void ShowScoreText();
   void ShowLifeText();
   void PutChipBack();
-  int lastEntry_ = 0;  // the number of the chip in flight, shown in the cell when it is refused
+  int lastEntry_ = 0;
+  bool focused_ = true, paused_ = false;  // the number of the chip in flight, shown in the cell when it is refused
 };

@@ -112,18 +112,18 @@ TEST_F(AdmobTest, StartUpLogsAdapterStatusAndPreloadsTheFlaggedKinds) {
   EXPECT_EQ(mgr->ids->ios.interstitialId, mgr->ids->android.interstitialId);
   Settle();
   int warn = log.IndexOf("W:Adapter: StandInAdapter is initialized.");
-  int init = log.IndexOf("E:初始化Admob0:True");
+  int init = log.IndexOf("L:初始化Admob0:True");
   ASSERT_GE(warn, 0);
   EXPECT_GT(init, warn);
-  EXPECT_EQ(log.Count("E:加载插页成功"), 1);
-  EXPECT_EQ(log.Count("E:video加载成功"), 1);
+  EXPECT_EQ(log.Count("L:加载插页成功"), 1);
+  EXPECT_EQ(log.Count("L:video加载成功"), 1);
   EXPECT_TRUE(mgr->isLoadedInter());
   EXPECT_TRUE(mgr->IsReady());
   EXPECT_FALSE(mgr->bannerView) << "banners only on request";
   // A second Init keeps the SDK as it is but takes the new retry limit.
   mgr->Init("placement", "", 2);
   Settle();
-  EXPECT_EQ(log.Count("E:初始化Admob0:True"), 1);
+  EXPECT_EQ(log.Count("L:初始化Admob0:True"), 1);
   EXPECT_EQ(mgr->reloadMaxTimes, 2);
 }
 
@@ -133,17 +133,17 @@ TEST_F(AdmobTest, BannerRetriesThreeTimesThenReportsFailureWithoutFurtherRetries
   Watch(mgr->OnBannerLoad, "banner");
   mgr->RequestBanner();
   ads::MobileAds::Flush();
-  EXPECT_EQ(log.Count("E:加载banner失败:3|No fill."), 0) << "nothing runs before the frame";
+  EXPECT_EQ(log.Count("L:加载banner失败:3|No fill."), 0) << "nothing runs before the frame";
   EXPECT_EQ(mgr->curReloadTimesBanner, 3) << "the retries themselves start at once";
   plat::Engine::inst().Step(0.016f);
-  EXPECT_EQ(log.Count("E:加载banner失败:3|No fill."), 4);
+  EXPECT_EQ(log.Count("L:加载banner失败:3|No fill."), 4);
   EXPECT_EQ(log.Count(Ev("banner", false, 0)), 1);
-  EXPECT_LT(log.IndexOf("E:加载banner失败:3|No fill."), log.IndexOf(Ev("banner", false, 0)));
+  EXPECT_LT(log.IndexOf("L:加载banner失败:3|No fill."), log.IndexOf(Ev("banner", false, 0)));
 
   // The budget is spent for the life of the process: the next failure is reported at once.
   mgr->RequestBanner();
   Settle();
-  EXPECT_EQ(log.Count("E:加载banner失败:3|No fill."), 5);
+  EXPECT_EQ(log.Count("L:加载banner失败:3|No fill."), 5);
   EXPECT_EQ(log.Count(Ev("banner", false, 0)), 2);
   EXPECT_EQ(mgr->curReloadTimesBanner, 3);
 }
@@ -153,7 +153,7 @@ TEST_F(AdmobTest, BannerLoadsShowsAndHides) {
   Watch(mgr->OnBannerLoad, "banner");
   mgr->RequestBanner();
   Settle();
-  EXPECT_LT(log.IndexOf(Ev("banner", true, 0)), log.IndexOf("E:加载banner成功"));
+  EXPECT_LT(log.IndexOf(Ev("banner", true, 0)), log.IndexOf("L:加载banner成功"));
   EXPECT_TRUE(ads::Presentation::bannerVisible());
   mgr->HideBanner();
   EXPECT_FALSE(mgr->bannerView);
@@ -181,7 +181,7 @@ TEST_F(AdmobTest, RewardedLoadFailureFollowsTheRetryLimit) {
     mgr->curReloadTimes = 0;
     mgr->CreateAndLoadRewardedAd();
     Settle();
-    EXPECT_EQ(log.Count("E:加载video失败:3|No fill."), c.failureLines);
+    EXPECT_EQ(log.Count("L:加载video失败:3|No fill."), c.failureLines);
     EXPECT_EQ(log.items().back(), Ev("load", false, 0));
     EXPECT_EQ(log.Count(Ev("load", false, 0)), 1);
   }
@@ -203,11 +203,11 @@ TEST_F(AdmobTest, RewardedWatchedToTheEndEarnsOnALaterFrameThenReloads) {
   ads::Presentation::Tick(ads::settings().rewardedSeconds + 0.1f);
   ads::Presentation::Close();
   ads::MobileAds::Flush();
-  EXPECT_EQ(log.IndexOf("E:获得奖励"), -1) << "queued until the next frame";
+  EXPECT_EQ(log.IndexOf("L:获得奖励"), -1) << "queued until the next frame";
   EXPECT_NE(mgr->rewardedAd, shown) << "the close asks for the next one at once";
   plat::Engine::inst().Step(0.016f);
 
-  int earnedLine = log.IndexOf("E:获得奖励");
+  int earnedLine = log.IndexOf("L:获得奖励");
   int earned = log.IndexOf(Ev("earn", true, 1));
   int closed = log.IndexOf(Ev("close", false, 1));
   ASSERT_GE(earnedLine, 0);
@@ -232,7 +232,7 @@ TEST_F(AdmobTest, RewardedLeftEarlyOrFailingToShowEarnsNothing) {
   ads::settings().failShow = true;
   mgr->ShowRewardedAd(0);
   Settle();
-  EXPECT_LT(log.IndexOf("E:video显示失败"), log.IndexOf(Ev("show", false, 0)));
+  EXPECT_LT(log.IndexOf("L:video显示失败"), log.IndexOf(Ev("show", false, 0)));
   EXPECT_EQ(log.Count(Ev("earn", true, 0)), 0);
 }
 
@@ -249,8 +249,8 @@ TEST_F(AdmobTest, InterstitialCloseRequestsTheNextOneAtOnce) {
   EXPECT_NE(mgr->interstitial, shown);
   EXPECT_TRUE(mgr->isLoadedInter()) << "the package answered the new request before Flush returned";
   plat::Engine::inst().Step(0.016f);
-  EXPECT_GE(log.IndexOf("E:关闭插页"), 0);
-  EXPECT_EQ(log.Count("E:加载插页成功"), 2);
+  EXPECT_GE(log.IndexOf("L:关闭插页"), 0);
+  EXPECT_EQ(log.Count("L:加载插页成功"), 2);
 }
 
 TEST_F(AdmobTest, ShowingWhatIsNotLoadedLogsAPlainLineAndChangesNothing) {

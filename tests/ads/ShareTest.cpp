@@ -55,7 +55,7 @@ class ShareTest : public ::testing::Test {
   Lines log;
 };
 
-TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
+TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebAndMailLinks) {
   const std::string longPath(DeviceServices::kMaxLinkBytes - std::string("https://a.example/").size(), 'x');
   struct Case {
     std::string url;
@@ -64,6 +64,10 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
   const std::vector<Case> cases = {
       {"https://example.com/app?id=1&x=y", true},
       {"http://example.com", true},
+      {"mailto:a@b.c?subject=Number%20Garden", true},  // the contact link, for the mail program
+      {"https://example.com/caf%C3%A9", true},
+      {"mailto:", false},
+      {"mailto:a b@c.d", false},
       {"https://a.example/" + longPath, true},          // exactly 2 KB
       {"https://a.example/" + longPath + "x", false},   // one byte over
       {"file:///etc/passwd", false},
@@ -80,6 +84,17 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
       {std::string("https://example.com/\0x", 22), false},
       {"https://example.com/\x7f", false},
       {"https://example.com/\x1b[31m", false},
+      // Only what a URI may hold: no quotes, angle brackets, backslashes, braces or raw non-ASCII bytes;
+      // percent escapes must be whole.
+      {"https://example.com/a\"b", false},
+      {"https://example.com/<script>", false},
+      {"https://example.com/a\\b", false},
+      {"https://example.com/{x}", false},
+      {"https://example.com/caf\xc3\xa9", false},
+      {"https://example.com/100%", false},
+      {"https://example.com/%zz", false},
+      {"https:///etc/passwd", false},
+      {"mailto:?subject=x", false},
   };
   int accepted = 0, refused = 0;
   for (const auto& c : cases) {
@@ -99,7 +114,9 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebLinks) {
 TEST_F(ShareTest, OpenerIsStartedWithoutAShellAndItsFailureIsReported) {
   DeviceServices::settings().spawnLinks = true;
   DeviceServices::settings().opener = "true";  // a harmless program in place of the browser opener
-  EXPECT_TRUE(DeviceServices::OpenURL("https://example.com/$(id)&a=`id`;ls"));
+  // Shell syntax a URI may hold is handed over as it is; a backtick is not URI text and never gets that far.
+  EXPECT_TRUE(DeviceServices::OpenURL("https://example.com/$(id)&a=$HOME;ls"));
+  EXPECT_FALSE(DeviceServices::OpenURL("https://example.com/`id`"));
   DeviceServices::settings().opener = "no-such-opener-program";
   EXPECT_FALSE(DeviceServices::OpenURL("https://example.com"));
   EXPECT_TRUE(log.Has("E:打开链接失败: no-such-opener-program: No such file or directory"));

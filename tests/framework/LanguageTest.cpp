@@ -118,6 +118,12 @@ TEST_F(Language_, PlayersChoiceWinsOverTheDeviceOnLaterStarts) {
     EXPECT_EQ(lm.GetTxt("是"), "Yes");
   }
 
+  // A stored code outside the table is no choice: the device decides.
+  plat::PlayerPrefs::SetInt("_languageType", 99999);
+  Restart("ja_JP.UTF-8");
+  ASSERT_EQ(plat::PlayerPrefs::GetInt("_languageType", 0), 99999) << "kept as stored";
+  EXPECT_EQ(lm.languageType(), LanguageType::JPN);
+
   // Without CanChangeWhenUseSystem the device decides every time.
   plat::PlayerPrefs::Reload();
   ResetLanguage("ja_JP.UTF-8");

@@ -107,3 +107,32 @@ TEST_F(AdsPackageTest, InterstitialClosesOnlyAfterItsTimeOrByItselfWhenAutoClosi
   MobileAds::Flush();
   EXPECT_EQ(r.events, (std::vector<std::string>{"closed"}));
 }
+
+TEST_F(AdsPackageTest, FullScreenAdsTakeTheFocusAndGiveItBack) {
+  Presentation::TakeFocusChanges();
+  BannerView banner("unit", AdPosition::Bottom);
+  banner.LoadAd({});
+  InterstitialAd a("unit");
+  a.LoadAd({});
+  RewardedAd v("unit");
+  v.LoadAd({});
+  MobileAds::Flush();
+  banner.Show();
+  EXPECT_TRUE(Presentation::TakeFocusChanges().empty()) << "a banner leaves the focus alone";
+
+  a.Show();
+  EXPECT_EQ(Presentation::TakeFocusChanges(), std::vector<bool>{false});
+  Presentation::Tick(settings().interstitialSeconds);
+  Presentation::Close();
+  EXPECT_EQ(Presentation::TakeFocusChanges(), std::vector<bool>{true});
+
+  // Opened and closed between two looks: both, in order; a video that fails to show takes nothing.
+  v.Show();
+  Presentation::Close();
+  EXPECT_EQ(Presentation::TakeFocusChanges(), (std::vector<bool>{false, true}));
+  settings().failShow = true;
+  v.LoadAd({});
+  MobileAds::Flush();
+  v.Show();
+  EXPECT_TRUE(Presentation::TakeFocusChanges().empty());
+}

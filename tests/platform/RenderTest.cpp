@@ -324,10 +324,15 @@ TEST(ImageCheckTest, MagicBytesAndHeaderSizeAreCheckedBeforeDecoding) {
     EXPECT_FALSE(store.LoadBytes(c.bytes, &err)) << c.name;
     EXPECT_NE(err.find(c.why), std::string::npos) << c.name << ": " << err;
   }
+  // A caller's pixel budget (downloaded promotion pictures) refuses a tiny file that declares a big picture.
+  std::string err2;
+  EXPECT_FALSE(store.LoadBytes(withSize(4096, 4096), &err2, 1024 * 1024));
+  EXPECT_NE(err2.find("more than 1048576 pixels"), std::string::npos) << err2;
+  EXPECT_TRUE(store.LoadBytes(png, nullptr, 1024 * 1024)) << "within the budget";
   ASSERT_TRUE(ReadImageHeaderSize(jpeg(640, 480), w, h));
   EXPECT_EQ(w, 640);
   EXPECT_EQ(h, 480);
-  EXPECT_EQ(store.Count(), 1u);
+  EXPECT_EQ(store.Count(), 2u);
 
   std::string err;
   EXPECT_FALSE(store.LoadFile("/nonexistent/picture.png", &err));

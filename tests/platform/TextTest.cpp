@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -224,4 +227,25 @@ TEST_F(TextTest, WrappedChineseAndLatinRender) {
   EXPECT_EQ(Ink(r, 0, 0, 19, 300), 0) << "left-aligned at the rect's edge, not beyond";
   std::string path = (fs::temp_directory_path() / "text_sample.png").string();
   ASSERT_TRUE(r.SavePNG(path));
+}
+
+// Every text of every column of the language table (Chinese, Japanese, Korean, Cyrillic, Arabic, Vietnamese,
+// Latin) has a glyph in the font chain: a missing one would draw as a box.
+TEST_F(TextTest, EveryLanguageTableTextHasGlyphs) {
+  std::ifstream in(std::string(PUZZLE_TEST_RESOURCES) + "/table/Language.txt");
+  ASSERT_TRUE(in) << "language table";
+  nlohmann::json table = nlohmann::json::parse(in);
+  std::map<std::string, int> checked;
+  std::vector<std::string> missing;
+  for (const auto& row : table["list"]) {
+    for (const auto& [column, value] : row.items()) {
+      if (column == "key" || !value.is_string()) continue;
+      ++checked[column];
+      if (int n = fonts.MissingGlyphs(value.get<std::string>()))
+        missing.push_back(column + " of " + row.value("key", "?") + ": " + std::to_string(n));
+    }
+  }
+  EXPECT_GE(checked.size(), 10u) << "every shipped column";
+  EXPECT_TRUE(missing.empty()) << missing.size() << " texts lack glyphs, first: " << missing.front();
+  EXPECT_GT(fonts.MissingGlyphs("\xF0\x9F\x80\x80"), 0) << "a character no font has is counted";
 }

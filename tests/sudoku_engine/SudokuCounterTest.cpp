@@ -104,6 +104,18 @@ TEST(SudokuCounter, MatchesPlainCount) {
         ASSERT_EQ(SudokuCounter::CountSolutions(cells, c.n, limit), want) << c.n << " limit " << limit;
         seen[ci].insert(want);
       }
+      // The first two solutions: as many as there are up to two, each a grid on the givens, and different.
+      std::vector<int> one, two;
+      const int pair = SudokuCounter::FirstTwoSolutions(cells, c.n, one, two);
+      ASSERT_EQ(pair, PlainCounter(cells, c.n, 2).Count());
+      const std::vector<int>* found[] = {&one, &two};
+      for (int f = 0; f < pair; ++f) {
+        ASSERT_TRUE(ValidGrid(*found[f], c.n));
+        for (int k = 0; k < c.n * c.n; ++k) ASSERT_TRUE(cells[k] == 0 || (*found[f])[k] == cells[k]);
+      }
+      if (pair == 2) {
+        ASSERT_NE(one, two);
+      }
       std::vector<int> sol;
       const bool solved = SudokuCounter::Solve(cells, c.n, sol);
       ASSERT_EQ(solved, PlainCounter(cells, c.n, 1).Count() == 1);

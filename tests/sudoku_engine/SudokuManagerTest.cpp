@@ -156,6 +156,15 @@ TEST_F(Catalogue, NextPuzzleRule) {
   EXPECT_EQ(sm.GetNextSudoku(4, 1), sm.GetSudoku(5, 1)) << "4 -> 5 by number; the level list shows 5 first";
   EXPECT_EQ(sm.GetNextSudoku(7, 1), nullptr);
 
+  // A chapter 6 without a puzzle 1 does not stop the wrap; one without a next puzzle in between does.
+  Chapter(6, R"({"2":)" + Puzzle4() + "}");
+  sm.LoadData();
+  ASSERT_EQ(sm.cps.size(), 7u);
+  EXPECT_EQ(sm.GetNextSudoku(5, 2), sm.GetSudoku(0, 1));
+  Chapter(2, R"({"2":)" + Puzzle4() + "}");
+  sm.LoadData();
+  EXPECT_EQ(sm.GetNextSudoku(1, 2), nullptr) << "only chapter 5 wraps";
+
   SudokuManager::LoadCp(sm.GetCp(0), nullptr);
   EXPECT_TRUE(log.Has(plat::LogType::Error, "jd is null"));
   EXPECT_EQ(sm.GetCp(0)->sudokus.size(), 2u) << "a null record changes nothing";

@@ -126,8 +126,15 @@ TEST_F(GameTest, EntriesAreJudgedAgainstTheSolution) {
   EXPECT_EQ(g.elements[empty[1]]->type, EleType::Kowned);
   EXPECT_EQ(g.score, 100 * Tools());
   const int before = static_cast<int>(d.EmptyCells().size());
-  EXPECT_EQ(d.UseTip(), Entry::Refused);
+  EXPECT_EQ(d.UseTip(), Entry::NoTips) << "the video offer is the screen's";
   EXPECT_EQ(static_cast<int>(d.EmptyCells().size()), before);
+
+  // Out of focus the clock holds, and each change of focus saves the game.
+  d.Focus(false);
+  d.Seconds(5);
+  EXPECT_EQ(g.time, 0);
+  EXPECT_EQ(UtilsJson::GetIntFromKey(Read("Data/Sudoku/cp_0.txt")["sudokus"][0], "score", -1), g.score);
+  d.Focus(true);
 
   // Losing every life ends the game and stops the clock.
   d.Seconds(3);
@@ -140,7 +147,7 @@ TEST_F(GameTest, EntriesAreJudgedAgainstTheSolution) {
   EXPECT_FALSE(d.ClockRunning());
   d.Seconds(10);
   EXPECT_EQ(g.time, 3);
-  EXPECT_EQ(d.EnterAt(cell, d.SolutionAt(cell)), Entry::Refused) << "a lost game takes no entries";
+  EXPECT_EQ(d.EnterAt(cell, d.SolutionAt(cell)), Entry::Over) << "a lost game takes no entries";
 }
 
 TEST_F(GameTest, AResumedGameShowsItsRecord) {

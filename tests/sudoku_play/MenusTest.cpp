@@ -39,19 +39,14 @@ class MenusTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    plat::Engine::Reset();
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    UIManager::inst().Init();
+    ScreensUp();
     SoundManager::inst()->Init(true);
     ShakeManager::inst().Init();
-    LanguageManager::inst().Init();
     SudokuWrap::Init();
   }
   void TearDown() override {
     StopPanel::DoContinue = StopPanel::DoShowEvent = StopPanel::DoReplay = StopPanel::DoBackHome = nullptr;
-    plat::Engine::Reset();
-    UIManager::inst().Reset();
+    ScreensDown();
     PlayFixture::TearDown();
   }
   static void Frames(int n) {
@@ -414,6 +409,18 @@ TEST_F(MenusTest, RatingPromptShowsOnceAndOnlyAfterMovingOn) {
   EXPECT_EQ(plat::PlayerPrefs::GetInt(StarManager::cacheKeyIsNoShowed), 0);
   sm.ShowStarPanel();
   EXPECT_TRUE(ui->isShowing) << "reset: the prompt may come once more";
+
+  // The back key only hides it: not again in this run, but the next start may ask once more.
+  Back();
+  Frames(30);
+  EXPECT_FALSE(ui->isShowing);
+  EXPECT_EQ(plat::PlayerPrefs::GetInt(StarManager::cacheKeyIsNoShowed), 0);
+  sm.ShowStarPanel();
+  EXPECT_FALSE(ui->isShowing) << "once per run";
+  sm.Init(true, ui, 1.0f);
+  sm.IsNeedShowStar = true;
+  sm.ShowStarPanel();
+  EXPECT_TRUE(ui->isShowing) << "a later start";
 }
 
 TEST_F(MenusTest, HeightFollowsTheDistanceBetweenTwoElements) {

@@ -40,7 +40,11 @@ TEST_F(ModesTest, EndlessGivensFallLevelByLevel) {
     EXPECT_EQ(SudokuEndlessData::GetKonwedCount(c.level), c.givens);
     e.CreateCp(c.level);
     EXPECT_EQ(e.cp, c.level);
-    EXPECT_EQ(Distinct(e.sudoku->kownedIndex).size(), static_cast<size_t>(c.givens)) << c.level;
+    // The level's draw comes first; cells after it are only there to leave one solution.
+    const std::vector<int>& shown = e.sudoku->kownedIndex;
+    ASSERT_GE(shown.size(), static_cast<size_t>(c.givens)) << c.level;
+    EXPECT_EQ(Distinct({shown.begin(), shown.begin() + c.givens}).size(), static_cast<size_t>(c.givens)) << c.level;
+    EXPECT_EQ(Distinct(shown).size(), shown.size()) << c.level;
     EXPECT_TRUE(Sudoku::CheckIsRight(e.sudoku->numbers, 9));
     EXPECT_EQ(e.sudoku->userData->life, Life());
   }
@@ -61,6 +65,7 @@ TEST_F(ModesTest, EndlessGivensFallLevelByLevel) {
 TEST_F(ModesTest, EndlessGameSurvivesARestart) {
   SudokuEndlessData::inst().CreateCp(5);
   std::string content = Digits(*SudokuEndlessData::inst().sudoku);
+  const std::vector<int> givens = SudokuEndlessData::inst().sudoku->kownedIndex;
   std::vector<int> shown, empty;
   int life = 0, score = 0;
   {
@@ -75,7 +80,7 @@ TEST_F(ModesTest, EndlessGameSurvivesARestart) {
   std::vector<std::string> keys;
   for (auto it = file.begin(); it != file.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"index", "time", "bestTime", "life", "tools", "score", "kowned", "cp",
-                                            "content"}));
+                                            "content", "givens"}));
   EXPECT_EQ(file["cp"], 5);
   EXPECT_EQ(file["content"], content);
 
@@ -83,7 +88,7 @@ TEST_F(ModesTest, EndlessGameSurvivesARestart) {
   SudokuEndlessData::inst().Load();
   EXPECT_EQ(SudokuEndlessData::inst().cp, 5);
   EXPECT_EQ(Digits(*SudokuEndlessData::inst().sudoku), content);
-  EXPECT_TRUE(SudokuEndlessData::inst().sudoku->kownedIndex.empty()) << "the shown cells come from the record";
+  EXPECT_EQ(SudokuEndlessData::inst().sudoku->kownedIndex, givens) << "the givens stay givens";
   SudokuPlayDriver d(SudokuPlayDriver::MakeGame(ModeType::Endless, SudokuEndlessData::inst().sudoku));
   EXPECT_EQ(d.EmptyCells(), empty);
   EXPECT_EQ(d.game().life, life);

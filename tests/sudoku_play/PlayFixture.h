@@ -10,11 +10,15 @@
 
 #include "framework/data/FromJson.h"
 #include "framework/data/UtilsJson.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "platform/ui/Template.h"
 #include "sudoku/engine/SudokuManager.h"
+#include "sudoku/engine/SudokuMgrExt.h"
 #include "sudoku/play/SudokuCustomData.h"
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"
@@ -22,10 +26,14 @@
 #include "sudoku/play/SudokuUserDataStore.h"
 #include "sudoku/play/SudokuWrap.h"
 #include "tests/utils/LogCapture.h"
+#include "ui/windows/UIManager.h"
 
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The region tables log their one-time note on first use; built here, so no test sees it by its order.
+    SudokuMgrExt::inst().init();
+    log.Clear();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     root = std::filesystem::temp_directory_path() / ("play_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
@@ -59,6 +67,20 @@ class PlayFixture : public ::testing::Test {
   void Restart() {
     Fresh();
     SudokuWrap::Init();
+  }
+
+  // A fresh scene with the screens' layers on freshly read templates, and the language table, for tests that
+  // look at what is shown; ScreensDown clears them again.
+  static void ScreensUp() {
+    plat::Engine::Reset();
+    plat::Templates::ClearCache();
+    UIManager::inst().Reset();
+    UIManager::inst().Init();
+    LanguageManager::inst().Init();
+  }
+  static void ScreensDown() {
+    plat::Engine::Reset();
+    UIManager::inst().Reset();
   }
 
   std::filesystem::path DataFile(const std::string& rel) const { return root / rel; }

@@ -92,18 +92,21 @@ TEST_F(ProgressTest, PuzzleRecordMembersReadLeniently) {
   };
   const int L = Life(), T = Tools();
   const Case cases[] = {
-      {"null", {0, 0, 0, {}, L, T, 0}},
-      {"{}", {0, 0, 0, {}, L, T, 0}},
-      {"[1,2]", {0, 0, 0, {}, L, T, 0}},
-      {R"({"index":5,"time":"12","life":"abc","tools":true,"score":-7})", {5, 12, 0, {}, 0, 0, -7}},
-      {R"({"time":1e30,"bestTime":99999999999,"score":2.5})", {0, 0, 0, {}, L, T, 0}},
-      {R"({"bestTime":2147483647,"score":-2147483648})", {0, 0, INT_MAX, {}, L, T, INT_MIN}},
-      {R"({"kowned":"3,x,5"})", {0, 0, 0, {3, 0, 5}, L, T, 0}},
-      {R"({"kowned":""})", {0, 0, 0, {}, L, T, 0}},
-      {R"({"kowned":7})", {0, 0, 0, {7}, L, T, 0}},
-      {R"({"kowned":[1,2,3]})", {0, 0, 0, {}, L, T, 0}},
-      {R"({"kowned":{"a":1}})", {0, 0, 0, {}, L, T, 0}},
-      {R"({"life":null,"tools":null})", {0, 0, 0, {}, L, T, 0}},
+      {"null", {0, 0, 0, {}, L, T, 0, {}}},
+      {"{}", {0, 0, 0, {}, L, T, 0, {}}},
+      {"[1,2]", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"index":5,"time":"12","life":"abc","tools":true,"score":-7})", {5, 12, 0, {}, 0, 0, -7, {}}},
+      {R"({"time":1e30,"bestTime":99999999999,"score":2.5})", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"bestTime":2147483647,"score":-2147483648})", {0, 0, INT_MAX, {}, L, T, INT_MIN, {}}},
+      {R"({"kowned":"3,x,5"})", {0, 0, 0, {3, 0, 5}, L, T, 0, {}}},
+      {R"({"kowned":""})", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"kowned":7})", {0, 0, 0, {7}, L, T, 0, {}}},
+      {R"({"kowned":[1,2,3]})", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"kowned":{"a":1}})", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"life":null,"tools":null})", {0, 0, 0, {}, L, T, 0, {}}},
+      {R"({"notes":{"12":[1,5,9],"3":[2],"x":[1],"-1":[1],"4":[0,10,7],"5":"1,2","6":[]}})",
+       {0, 0, 0, {}, L, T, 0, {{3, {2}}, {4, {7}}, {12, {1, 5, 9}}}}},
+      {R"({"notes":[1,2]})", {0, 0, 0, {}, L, T, 0, {}}},
   };
   for (const Case& c : cases) {
     JsonData j = JsonData::parse(c.record);
@@ -117,13 +120,17 @@ TEST_F(ProgressTest, PuzzleRecordMembersReadLeniently) {
     EXPECT_EQ(u.life, c.want.life) << c.record;
     EXPECT_EQ(u.tools, c.want.tools) << c.record;
     EXPECT_EQ(u.score, c.want.score) << c.record;
+    EXPECT_EQ(u.notes, c.want.notes) << c.record;
   }
   SudokuUserData u;
   SudokuUserDataStore::Load(u, nullptr);
   EXPECT_EQ(u.life, L);
-  EXPECT_EQ(SudokuUserDataStore::ToJson(u).dump(),
-            R"({"index":0,"time":0,"bestTime":0,"life":)" + std::to_string(L) + R"(,"tools":)" +
-                std::to_string(T) + R"(,"score":0,"kowned":""})");
+  EXPECT_EQ(SudokuUserDataStore::ToJson(u).dump(), R"({"index":0,"time":0,"bestTime":0,"life":)" + std::to_string(L) +
+                                                       R"(,"tools":)" + std::to_string(T) +
+                                                       R"(,"score":0,"kowned":""})")
+      << "no notes member without notes";
+  u.notes = {{12, {5, 1}}};
+  EXPECT_EQ(SudokuUserDataStore::ToJson(u)["notes"].dump(), R"({"12":[5,1]})");
 }
 
 TEST_F(ProgressTest, DamagedProgressFilesLoadAsDefaultsAndTheNextSaveRepairsThem) {

@@ -24,7 +24,12 @@
 #include "sudoku/play/GameInputItem.h"
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/OverWindow.h"
+#include "sudoku/play/PlayRuleWindow.h"
+#include "sudoku/play/SettingPanel.h"
 #include "sudoku/play/StarManager.h"
+#include "sudoku/play/SudokuEndlessData.h"
+#include "sudoku/play/SudokuMove.h"
+#include "sudoku/play/SudokuSaveGame.h"
 #include "framework/language/LanguageManager.h"
 #include "sudoku/play/SudokuEleFlashComponent.h"
 #include "sudoku/play/SudokuElementItem.h"
@@ -106,6 +111,14 @@ class SudokuWindowTest : public PlayFixture {
   static bool On(const plat::Ref<plat::GameObject>& g) { return g && g->activeSelf(); }
   static std::string TextOf(const plat::Ref<plat::Text>& t) { return t ? t->text() : "<none>"; }
   static bool Shown(const plat::Ref<plat::Text>& t) { return t && t->gameObject()->activeSelf(); }
+
+  // The message boxes on the screen, oldest first.
+  static std::vector<MessageBox*> ShownBoxes() {
+    std::vector<MessageBox*> out;
+    for (MessageBox* b : MessageBoxManager::inst().parent->GetComponentsInChildren<MessageBox>(false))
+      if (b->gameObject()->activeInHierarchy()) out.push_back(b);
+    return out;
+  }
 
   SudokuWindow* win = nullptr;
 };
@@ -340,6 +353,15 @@ TEST_F(SudokuWindowTest, TheLastLifeStopsTheClockAndAVideoLifeRestartsIt) {
   EXPECT_EQ(game->time, 2) << "the clock stopped with the last life";
   win->ClickNumber(1, nullptr);  // finished: asks to play again instead
   EXPECT_EQ(game->score, -100);
+  // No video ready: "level failed" with its one answer, and the same for the tap on the lost board.
+  auto boxes = ShownBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (MessageBox* b : boxes) {
+    EXPECT_TRUE(b->btn1->gameObject()->activeSelf());
+    EXPECT_FALSE(b->btn2->gameObject()->activeSelf()) << b->contentTxt->text();
+  }
+  for (MessageBox* b : boxes) b->Hide();  // answered, as if a video had been watched after all
+  Frames(30);
 
   AdsWrap::OnLookVideo.Snapshot()(0);
   EXPECT_EQ(game->life, 1);
@@ -526,4 +548,105 @@ TEST_F(SudokuWindowTest, ALanguageChangeRewritesTheTitleAndScore) {
   EXPECT_EQ(win->titleStr, game->GetCpName());
   EXPECT_EQ(TextOf(win->score), lang.GetTxt("score") + ":0");
   lang.languageType(before);
+}
+
+// The clock counts only while the board is in front of the player: not behind a question, a panel or a window
+// on top, nor while the application is out of focus or in the background.
+TEST_F(SudokuWindowTest, TheClockCountsOnlyWhileTheBoardIsInFront) {
+  auto game = Start(kCp4, 1);
+  Frames(61);
+  ASSERT_EQ(game->time, 1);
+  struct Cover {
+    const char* name;
+    std::function<void()> on, off;
+  };
+  auto hideBoxes = [this] {
+    for (MessageBox* b : ShownBoxes()) b->Hide();
+  };
+  const Cover covers[] = {
+      {"the leave question", [this] { win->DoPauseKey(); }, hideBoxes},
+      {"the settings panel", [] { SettingPanel::inst()->Show(); }, [] { SettingPanel::inst()->Hide(); }},
+      {"the rules", [] { PlayRuleWindow::inst()->Show(); }, [] { PlayRuleWindow::inst()->Hide(); }},
+      {"the rating prompt", [] { StarUI::inst()->Show(); }, [] { StarUI::inst()->Hide(); }},
+      {"focus lost", [] { plat::Engine::inst().SendApplicationFocus(false); },
+       [] { plat::Engine::inst().SendApplicationFocus(true); }},
+      {"in the background", [] { plat::Engine::inst().SendApplicationPause(true); },
+       [] { plat::Engine::inst().SendApplicationPause(false); }},
+  };
+  for (const Cover& c : covers) {
+    const int before = game->time;
+    c.on();
+    Frames(130);
+    EXPECT_EQ(game->time, before) << c.name;
+    EXPECT_FALSE(win->updateComponent->iStop) << c.name << ": held, not stopped";
+    c.off();
+    Frames(30);  // leave animations
+    EXPECT_TRUE(win->BoardInFront()) << c.name;
+    Frames(70);
+    EXPECT_GT(game->time, before) << c.name << " gone: the clock runs on";
+  }
+}
+
+TEST_F(SudokuWindowTest, ARestartedGameDrawsItsGivensAndNotes) {
+  SudokuEndlessData::inst().CreateCp(1);
+  auto s = SudokuEndlessData::inst().sudoku;
+  const std::vector<int> givens = s->kownedIndex;
+  int open = -1, entered = -1;
+  {
+    auto game = std::make_shared<SudokuGameData>();
+    game->modeType = ModeType::Endless;
+    game->SetData(s, true);
+    std::vector<int> empty;
+    for (const auto& e : game->elements)
+      if (e->type != EleType::Kowned) empty.push_back(e->index);
+    ASSERT_GE(empty.size(), 2u);
+    entered = empty[0];
+    open = empty[1];
+    ApplyMove(*game, SudokuMove::Enter(entered, game->elements[entered]->num));
+    ApplyMove(*game, SudokuMove::Note(open, 6));
+    ApplyMove(*game, SudokuMove::Note(open, 1));
+    ASSERT_TRUE(SaveGameInPlay(*game));
+  }
+  Restart();
+  SudokuEndlessData::inst().Load();
+  auto game = std::make_shared<SudokuGameData>();
+  game->modeType = ModeType::Endless;
+  game->SetData(SudokuEndlessData::inst().sudoku, false);
+  win->SettedSudoku(game);
+  win->Show();
+  Frames(3);
+  EXPECT_TRUE(Cell(givens.front())->IsGiven());
+  EXPECT_FALSE(Cell(entered)->IsGiven()) << "the player's number keeps the player's colour";
+  EXPECT_TRUE(Shown(Cell(open)->txt_token));
+  EXPECT_EQ(TextOf(Cell(open)->txt_token), "6,1");
+}
+
+// Each mode shows its own lives, tips and score, whatever the game before it showed.
+TEST_F(SudokuWindowTest, EachModeShowsItsOwnLivesTipsAndScore) {
+  SudokuCustomData::inst().content_base = std::string(81, '0');
+  SudokuCustomData::inst().ReStart();
+  SudokuEndlessData::inst().CreateCp(1);
+  SudokuDailyInfo::inst().CreateCp();
+  struct Case {
+    ModeType mode;
+    bool life, tip, score;
+  };
+  const Case cases[] = {
+      {ModeType::Custom, false, false, false}, {ModeType::Daily, true, true, true},
+      {ModeType::Endless, true, true, false},  {ModeType::Daily, true, true, true},
+      {ModeType::Cp, true, true, true},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<Sudoku> s = c.mode == ModeType::Custom    ? SudokuCustomData::inst().sudoku
+                                : c.mode == ModeType::Endless ? SudokuEndlessData::inst().sudoku
+                                : c.mode == ModeType::Daily   ? SudokuDailyInfo::inst().sudoku
+                                                              : Puzzle(kCp4, 1);
+    auto game = std::make_shared<SudokuGameData>();
+    game->modeType = c.mode;
+    game->SetData(s, true);
+    win->SettedSudoku(game);
+    EXPECT_EQ(Shown(win->life), c.life) << static_cast<int>(c.mode);
+    EXPECT_EQ(win->btnTip->gameObject()->activeSelf(), c.tip) << static_cast<int>(c.mode);
+    EXPECT_EQ(Shown(win->score), c.score) << static_cast<int>(c.mode);
+  }
 }

@@ -81,6 +81,12 @@ TEST_F(UiKitTest, ScalerMatchesWidthOrHeight) {
       {1080, 1920, 0, 1, 1080, 1920},  {540, 960, 0, 0.5f, 1080, 1920}, {1080, 2340, 0, 1, 1080, 2340},
       {1440, 1920, 1, 1, 1440, 1920},  {1440, 1920, 0, 1.3333f, 1080, 1440}, {768, 1024, 0.5f, 0.6158f, 1080, 1440},
   };
+  // Landscape and near-square windows: the scale that fits the height, whatever the match.
+  const Case fits[] = {{1280, 720, 0, 0.375f, 0, 0}, {800, 800, 0, 0.41667f, 0, 0}, {1920, 1080, 0.5f, 0.5625f, 0, 0}};
+  for (const Case& c : fits) {
+    s.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 0.001f) << c.w << "x" << c.h << " match " << c.match;
+  }
   for (const Case& c : cases) {
     s.matchWidthOrHeight = c.match;
     EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 0.001f) << c.w << "x" << c.h << " match " << c.match;

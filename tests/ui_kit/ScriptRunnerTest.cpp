@@ -5,6 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScriptRunner.h"
 #include "platform/ui/Selectable.h"
+#include "tests/utils/LogCapture.h"
 
 using namespace plat;
 
@@ -29,15 +30,26 @@ TEST_F(UiKitTest, ScriptParseErrorsNameTheLine) {
       {"wait 1\nhop x", "script line 2: unknown step \"hop\""},
       {"tap", "script line 1: wrong number of arguments for \"tap\""},
       {"# c\nexpect-text a \"unterminated", "script line 2: unterminated quote"},
-      {"wait -1", "script line 1: \"wait\" needs a non-negative number"},
+      {"wait -1", "script line 1: \"wait\" needs seconds from 0 to 3600"},
+      {"wait nan", "script line 1: \"wait\" needs seconds"},
+      {"wait 1e308", "script line 1: \"wait\" needs seconds"},
+      {"frames 1e20", "script line 1: \"frames\" needs a whole number"},
+      {"frames 2.5", "script line 1: \"frames\" needs a whole number"},
+      {"drag a b 0", "script line 1: drag frames must be"},
+      {"quit 99999999999", "script line 1: quit code must be"},
       {"key hyperspace", "script line 1: unknown key \"hyperspace\""},
       {"shot ../x", "script line 1: a screenshot name cannot hold"},
       {"frames 1\nscene gallery", "script line 2: \"scene\" must be the first step"},
+      {"window closed", "script line 1: unknown window event \"closed\""},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(r.Load(c.script, &err)) << c.script;
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+  // A folder or a missing file is not a script.
+  EXPECT_FALSE(r.LoadFile("/tmp", &err));
+  EXPECT_NE(err.find("not a readable file"), std::string::npos) << err;
+  EXPECT_FALSE(r.LoadFile("/nonexistent/s.script", &err));
   EXPECT_TRUE(r.Load("  # only a comment\n\nframes 2   # trailing\nexpect-text a \"x y\"\n", &err));
   ASSERT_EQ(r.steps().size(), 2u);
   EXPECT_EQ(r.steps()[1].args[1], "x y");
@@ -67,6 +79,16 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
   EXPECT_EQ(n, 2);
   EXPECT_TRUE(Application::quitRequested());
 
+  // Window events go to whoever delivers them, in script order.
+  Application::ResetQuit();
+  ScriptRunner events;
+  std::vector<std::string> sent;
+  events.windowEvent = [&](const std::string& e) { sent.push_back(e); };
+  ASSERT_TRUE(events.Load("window focus-lost\nwindow hidden\nwindow shown\nwindow focus-gained\n"));
+  Play(events);
+  EXPECT_FALSE(events.failed()) << events.failure();
+  EXPECT_EQ(sent, (std::vector<std::string>{"focus-lost", "hidden", "shown", "focus-gained"}));
+
   struct Case {
     const char* script;
     const char* failure;
@@ -78,6 +100,8 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
       {"expect-inactive screen/btn", "node \"screen/btn\" is active"},
       {"drag screen/btn screen/gone", "no node \"screen/gone\""},
       {"shot x", "cannot write screenshot"},
+      {"print screen/nope", "no node \"screen/nope\""},
+      {"window hidden", "no window events in this run"},
   };
   for (const Case& c : cases) {
     Application::ResetQuit();
@@ -111,10 +135,35 @@ TEST_F(UiKitTest, CommandLineOptions) {
   EXPECT_EQ(o.width, 300);
   EXPECT_EQ(o.height, 400);
   for (auto bad : std::vector<std::vector<const char*>>{{"--seed", "-3"}, {"--fixed-dt", "0"}, {"--frames", "x"},
-                                                        {"--data"}, {"--bogus"}, {"--size", "10x"}}) {
+                                                        {"--data"}, {"--bogus"}, {"--size", "10x"},
+                                                        {"--headless", "stray"}, {"--seed=x"}}) {
     EXPECT_FALSE(parse(bad).error.empty()) << bad[0];
   }
+  // The --name=value form, and a parse after another one starts afresh.
+  o = parse({"--seed=7", "--size=200x300", "--data=/x"});
+  EXPECT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.seed.value_or(0), 7u);
+  EXPECT_TRUE(o.sizeGiven);
+  EXPECT_EQ(o.dataDir, "/x");
+  EXPECT_FALSE(parse({"--headless"}).sizeGiven);
+  // The numeric keypad types digits.
+  EXPECT_EQ(KeyFromName("Keypad 7"), Key::Alpha7);
+  EXPECT_EQ(KeyFromName("Keypad Enter"), Key::Return);
   // A bad command line or a missing script stops before anything opens.
   EXPECT_EQ(RunGame(parse({"--bogus"}), nullptr), 2);
   EXPECT_EQ(RunGame(parse({"--headless", "--script", "/nonexistent/s.script"}), nullptr), 2);
+}
+
+TEST_F(UiKitTest, ScriptPrintLogsWhatANodeShows) {
+  auto* canvas = MakeCanvas("screen");
+  auto* card = Node("card", canvas, {0, 0}, {200, 200});
+  Node("txt", card, {0, 0}, {200, 200})->AddComponent<Text>()->text("8");
+  LogCapture log;
+  ScriptRunner r;
+  ASSERT_TRUE(r.Load("print screen/card\n"));
+  Play(r);
+  EXPECT_FALSE(r.failed()) << r.failure();
+  bool seen = false;
+  for (auto& m : log.Of(LogType::Log)) seen = seen || m == "script print screen/card = \"8\"";
+  EXPECT_TRUE(seen);
 }

@@ -73,6 +73,11 @@ def stretch(inset=0):
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0], "size": [-2 * inset, -2 * inset]}
 
 
+def column():
+    """The phone-wide column, centred: the whole canvas on a phone, the middle of a wider desktop window."""
+    return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [W, 0]}
+
+
 def tl(x, y, w, h):
     """Top-left corner at (x, y) of the parent, y downwards."""
     return {"anchor": [0, 1], "pivot": [0, 1], "pos": [x, -y], "size": [w, h]}
@@ -255,7 +260,7 @@ def note_faces():
 
 
 def build():
-    top = node("top", tl(0, 0, W, 140), None, [
+    top = node("top", {"anchor": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [W, 140]}, None, [
         node("topPar", stretch(), None, [
             node("top", stretch(), None, [
                 round_button("btnCloseR", 36, 24, sprite="back"),
@@ -284,7 +289,7 @@ def build():
     game_kids.append(node("time", tl(420, 222, 240, 76), text("00:00", 52, "info", bold=True), [
         icon("icon", tl(-28, 12, 52, 52), "info", "clock"),
     ]))
-    game = node("game", stretch(), None, game_kids)
+    game = node("game", column(), None, game_kids)
 
     # The lowest 150 units stay free for the banner the screen shows.
     tools = node("tools", bl(0, 455, W, 120), None, [
@@ -294,7 +299,7 @@ def build():
         node("videoIcon", bl(850, 28, 64, 64), image(key="tip", sprite="sprites/sudoku/video", own=True), active=False),
     ])
     numbers = node("numbersPanel", bl(0, 225, W, 220), None, [pad(9, ""), pad(6, "6"), pad(4, "4")])
-    bottom = node("bottom", stretch(), None, [tools, numbers])
+    bottom = node("bottom", column(), None, [tools, numbers])
 
     # Covers the screen until a game is put on it.
     top_go = node("topGo", stretch(), image(key="bg", raycast=True, own=True))

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "tools/puzzle-tool/Commands.h"
 
 static void Usage() {
   std::fputs(
-      "usage: puzzle-tool sudoku solve|count|grade [DIGITS]\n"
+      "usage: puzzle-tool --version\n"
+      "       puzzle-tool sudoku solve|count|grade [DIGITS]\n"
       "       puzzle-tool sudoku produce SIDE --seed N\n"
       "       puzzle-tool sudoku chapters --seed N --out DIR\n"
       "       puzzle-tool 24 solve [A B C D]\n"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "help" || args[0] == "--help") {
     Usage();
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::printf("puzzle-tool %s\n", plat::Application::version().c_str());
+    return 0;
   }
   std::string group = args[0];
   args.erase(args.begin());

@@ -58,7 +58,8 @@ void MessageBox::Awake() {
 }
 
 void MessageBox::Show(const std::string& title, const std::string& content, std::function<void()> lf,
-                      std::function<void()> rf, const std::string* leftTxt, const std::string* rightTxt) {
+                      std::function<void()> rf, const std::string* leftTxt, const std::string* rightTxt,
+                      bool oneButton) {
   leftFunc = std::move(lf);
   rightFunc = std::move(rf);
   std::string l = leftTxt ? *leftTxt : LanguageManager::inst().GetTxt("是");
@@ -67,6 +68,14 @@ void MessageBox::Show(const std::string& title, const std::string& content, std:
   if (txt2) txt2->text(r);
   if (contentTxt) contentTxt->text(content);
   if (titleTxt) titleTxt->text(title);
+  // A pooled box may come back from a one-button use: both buttons are set every time.
+  if (OrvButton* b = btn1.get()) {
+    plat::Vec2 p = b->transform().anchoredPosition();
+    if (!btn1X_) btn1X_ = p.x;
+    p.x = oneButton ? 0.0f : *btn1X_;
+    b->transform().anchoredPosition(p);
+  }
+  if (OrvButton* b = btn2.get()) b->gameObject()->SetActive(!oneButton);
   gameObject()->SetActive(true);
   gameObject()->SetAsLastSibling();
   if (tween) tween->PlayTweenIn();
@@ -132,13 +141,20 @@ plat::GameObject* MessageBoxManager::Prototype(const std::string& path, plat::Re
 void MessageBoxManager::ShowMessageBox(const std::string& content, const std::string* leftTxt,
                                        std::function<void()> leftFunc, const std::string* rightTxt,
                                        std::function<void()> rightFuc) {
+  if (MessageBox* box = TakeBox()) box->Show("", content, std::move(leftFunc), std::move(rightFuc), leftTxt, rightTxt);
+}
+
+MessageBox* MessageBoxManager::TakeBox() {
   auto* pool = SceneObjectPoolManager::inst();
   plat::GameObject* src = pool->PooledCount(kBoxKey) > 0 ? nullptr : Prototype(boxSource, boxProto_);
-  if (!src && pool->PooledCount(kBoxKey) == 0) return;  // no template: nothing is shown
+  if (!src && pool->PooledCount(kBoxKey) == 0) return nullptr;  // no template: nothing is shown
   plat::GameObject* go = pool->GetSceneObjectFromPool(src, kBoxKey, parent.get());
-  auto* box = go ? go->GetComponent<MessageBox>() : nullptr;
-  if (!box) return;
-  box->Show("", content, std::move(leftFunc), std::move(rightFuc), leftTxt, rightTxt);
+  return go ? go->GetComponent<MessageBox>() : nullptr;
+}
+
+void MessageBoxManager::ShowOneButtonBox(const std::string& content, const std::string& leftTxt,
+                                         std::function<void()> leftFunc) {
+  if (MessageBox* box = TakeBox()) box->Show("", content, std::move(leftFunc), nullptr, &leftTxt, nullptr, true);
 }
 
 void MessageBoxManager::ShowMessageTip(const std::string& content, float second) {

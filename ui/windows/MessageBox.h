@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/core/CutDown.h"
@@ -24,14 +25,17 @@ class MessageBox : public plat::Component {
   plat::Ref<TweenInOutComponent> tween;
 
   void Show(const std::string& title, const std::string& content, std::function<void()> leftFunc,
-            std::function<void()> rightFuc, const std::string* leftTxt = nullptr,
-            const std::string* rightTxt = nullptr);
+            std::function<void()> rightFuc, const std::string* leftTxt = nullptr, const std::string* rightTxt = nullptr,
+            bool oneButton = false);
   void Hide();
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
   void OnCloned(const std::function<plat::GameObject*(plat::GameObject*)>& map) override;
 
  protected:
   void Awake() override;
+
+ private:
+  std::optional<float> btn1X_;  // the left button's place beside the right one, before any one-button box
 };
 
 class MessageTip : public plat::Component {
@@ -62,6 +66,8 @@ class MessageBoxManager : public SingerObject<MessageBoxManager> {
                       std::function<void()> rightFuc = nullptr) {
     ShowMessageBox(content, nullptr, std::move(leftFunc), nullptr, std::move(rightFuc));
   }
+  // A box with the left button alone, centred: a question with one answer.
+  void ShowOneButtonBox(const std::string& content, const std::string& leftTxt, std::function<void()> leftFunc);
   void ShowMessageTip(const std::string& content, float second);
   bool isShowingMsgBox();
   void Reset();
@@ -69,5 +75,7 @@ class MessageBoxManager : public SingerObject<MessageBoxManager> {
  private:
   // Inactive prototypes the pool copies; built once from the templates under a hidden holder.
   plat::GameObject* Prototype(const std::string& path, plat::Ref<plat::GameObject>& slot);
+  // A box from the pool (a new copy of the template when it is empty); null without a template.
+  MessageBox* TakeBox();
   plat::Ref<plat::GameObject> holder_, boxProto_, tipProto_;
 };
