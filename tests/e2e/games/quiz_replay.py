@@ -74,22 +74,19 @@ class Game:
         return data
 
 
-# Design-canvas points of the catalogue's lists (1080 wide): games, then modes and difficulties; in a portrait
-# window, and in a 1280 x 720 one (where the catalogue is drawn scaled down).
+# Design-canvas points of the catalogue's lists (the 1080-wide column, in a wide window too): games, then modes
+# and difficulties.
 GAME_Y = [340, 550, 760, 970, 1180, 1390]
 MODE_Y = [344, 568, 792, 1016]
-WIDE_GAME_Y = [107, 174, 240, 307, 374, 440]
-WIDE_MODE_Y = [107, 174, 240, 307]
 BLUE_KEYS = ["7", "8", "9", "0"]  # player 2's keys for buttons 1-4 in a two-player game
 
 
 def open_game(g, game, mode, hard=None):
     """Main menu -> more games -> game -> mode (-> difficulty) by taps."""
-    games, modes = (WIDE_GAME_Y, WIDE_MODE_Y) if g.size == "1280x720" else (GAME_Y, MODE_Y)
-    g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % games[game], "wait 0.4",
-           "tap 540,%d" % modes[mode], "wait 0.6")
+    g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % GAME_Y[game], "wait 0.4",
+           "tap 540,%d" % MODE_Y[mode], "wait 0.6")
     if hard is not None:
-        g.step("tap 540,%d" % modes[hard], "wait 1.0")
+        g.step("tap 540,%d" % MODE_Y[hard], "wait 1.0")
 
 
 def journey_args():
