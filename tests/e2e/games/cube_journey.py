@@ -7,7 +7,8 @@ to its result; the catalogue's back button and back key; puzzle-tool's cube ques
 TOOL_BINARY; env SHOTS_DIR."""
 import os
 
-from quiz_replay import BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, fail, journey_args, open_game, quiz
+from quiz_replay import (BLUE_KEYS, GAME_Y, MODE_Y, Game, best_scores, fail, journey_args, night_in_chinese,
+                         open_game, quiz)
 
 binary, tool, work, shots = journey_args()
 ONE = "gamePar/gameCube/play/"
@@ -45,7 +46,7 @@ g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "shot 01_catalogue", "ta
        "tap top/topPar/top/btnCloseR", "wait 0.3", "expect-active gameUI/gameList", "key escape", "wait 0.6",
        "expect-active menus/btnMoreGame")
 open_game(g, 0, 0, 3)
-g.step("shot 04_timer_master")
+g.step("expect-layout", "shot 04_timer_master")
 right = 0
 for q in range(5):
     n, i = read_cube(g, ONE, 8)
@@ -67,21 +68,12 @@ data = g.keep()
 if best_scores(data).get("Cal_OG_0_0_3") != right:
     fail("best after the timer game: %s" % best_scores(data))
 
-# 2. A restarted program: a game without answers scores 0 and the stored best still shows.
-g = Game(binary, os.path.join(work, "restart"), shots, start_data=data)
-open_game(g, 0, 0, 3)
-g.step("wait 121", 'expect-text top/ver/score/score "0"', 'expect-text top/ver/best/best "%d"' % right,
-       "shot 08_restart_best_kept")
-g.keep()
-
-# 3. Endless, at night and in Chinese: one right answer, a wrong one ends the game, the revive offer, the video
+# 2. Endless, at night and in Chinese: one right answer, a wrong one ends the game, the revive offer, the video
 #    watched, the game goes on with its score; a second wrong answer, the offer skipped, the game-over panel.
 g = Game(binary, os.path.join(work, "endless"), shots)
-g.step("wait 0.5", "tap topPar/top/btns/btnSet", "wait 0.5", "tap tw/language/dd", "wait 0.3",
-       'tap "/UIEngine/Dropdown List/Item 0: 简体中文"', "wait 0.3", "key escape", "wait 0.6", "tap topPar/top/btnMoon",
-       "wait 0.5")
-g.step("tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % GAME_Y[0], "wait 0.4", "tap 540,%d" % MODE_Y[1],
-       "wait 0.6", "tap 540,%d" % MODE_Y[0], "wait 1.0", "shot 09_endless_night_cn")
+night_in_chinese(g)
+open_game(g, 0, 1, 0)
+g.step("expect-layout", "shot 09_endless_night_cn")
 n, i = read_cube(g, ONE, 4)
 g.step("key %d" % (i + 1), "wait 0.3")
 n, i = read_cube(g, ONE, 4)
@@ -97,12 +89,22 @@ data = g.keep()
 if best_scores(data).get("Cal_OG_0_1_0") != 1:
     fail("best after the endless game: %s" % best_scores(data))
 
+# 3. A restarted program: an endless game lost at once, the revive offer skipped: the score is 0 and the
+#    stored best still shows.
+g = Game(binary, os.path.join(work, "restart"), shots, start_data=data)
+open_game(g, 0, 1, 0)
+n, i = read_cube(g, ONE, 4)
+g.step("key %d" % ((i + 1) % 4 + 1), "wait 3.3", "expect-active /UIEngine/windows/continuepanel/btnRevive",
+       "wait 2.0", "tap /UIEngine/windows/continuepanel/btnSkip", "wait 0.8", 'expect-text top/ver/score/score "0"',
+       'expect-text top/ver/best/best "1"', "shot 08_restart_best_kept")
+g.keep()
+
 # 4. Two players: red (below) picks Normal, blue (above) picks Hard; red answers three right, blue one right and
 #    one wrong; when the clocks run out red has won, and the best is stored for two players at red's difficulty.
 g = Game(binary, os.path.join(work, "double"), shots)
 open_game(g, 0, 3)
 g.step("shot 13_double_pick", "tap menu/hardSelect/hard1/adpter/btns/b1", "tap menu/hardSelect/hard2/adpter/btns/b2",
-       "wait 0.8", "shot 14_double_playing")
+       "wait 0.8", "expect-layout", "shot 14_double_playing")
 RED, BLUE = "gamePar/gameCube2/player1/", "gamePar/gameCube2/player2/"
 for who, ok in [("red", True), ("blue", True), ("red", True), ("blue", False), ("red", True)]:
     n, i = read_cube(g, RED if who == "red" else BLUE, 4)
@@ -119,13 +121,13 @@ if best_scores(data).get("Cal_OG_0_3_1") != 3:
 g = Game(binary, os.path.join(work, "wide"), shots, size="1280x720")
 open_game(g, 0, 0, 3)
 n, i = read_cube(g, ONE, 8)
-g.step("shot 17_wide_timer", "key %d" % (i + 1), "wait 0.3", "key escape", "wait 0.5",
+g.step("expect-layout", "shot 17_wide_timer", "key %d" % (i + 1), "wait 0.3", "key escape", "wait 0.5",
        "expect-active /UIEngine/windows/stoppanel/tw/btneContinue", "shot 18_wide_pause")
 g.keep()
 g = Game(binary, os.path.join(work, "wide2"), shots, size="1280x720")
 open_game(g, 0, 3)
 g.step("tap menu/hardSelect/hard1/adpter/btns/b3", "tap menu/hardSelect/hard2/adpter/btns/b0", "wait 0.8")
 n, i = read_cube(g, RED, 4)
-g.step("key %d" % (i + 1), "wait 0.3", "shot 19_wide_double")
+g.step("key %d" % (i + 1), "wait 0.3", "expect-layout", "shot 19_wide_double")
 g.keep()
 print("cube journeys passed in %d replays" % g.runs)

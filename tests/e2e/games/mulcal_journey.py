@@ -7,7 +7,8 @@ sides to a draw; the catalogue's back button and back key; puzzle-tool's chains.
 TOOL_BINARY; env SHOTS_DIR."""
 import os
 
-from quiz_replay import BLUE_KEYS, GAME_Y, Game, best_scores, evaluate, fail, journey_args, open_game, quiz
+from quiz_replay import (BLUE_KEYS, GAME_Y, Game, best_scores, evaluate, fail, journey_args, night_in_chinese,
+                         open_game, quiz)
 
 binary, tool, work, shots = journey_args()
 ONE = "gamePar/gameMulNums/play/"
@@ -43,7 +44,7 @@ g.step("wait 0.5", "tap menus/btnMoreGame", "wait 0.8", "tap 540,%d" % GAME_Y[1]
        "tap top/topPar/top/btnCloseR", "wait 0.3", "expect-active gameUI/gameList", "expect-inactive gameUI/modeList",
        "key escape", "wait 0.6", "expect-active menus/btnMoreGame")
 open_game(g, 1, 0, 2)
-g.step("shot 02_timer_hard")
+g.step("expect-layout", "shot 02_timer_hard")
 right = 0
 for q in range(4):
     chain, value, i = read_chain(g, ONE)
@@ -61,21 +62,12 @@ data = g.keep()
 if best_scores(data).get("Cal_OG_1_0_2") != right:
     fail("best after the timer game: %s" % best_scores(data))
 
-# 2. The program restarted in a wider window (600 x 800): a game without answers scores 0, the best still shows.
-g = Game(binary, os.path.join(work, "restart"), shots, start_data=data, size="600x800")
-open_game(g, 1, 0, 2)
-g.step("shot 05_wide_window", "wait 121", 'expect-text top/ver/score/score "0"',
-       'expect-text top/ver/best/best "%d"' % right, "shot 06_restart_best_kept")
-g.keep()
-
-# 3. Endless at "Easy", at night and in Chinese: one right answer, a wrong one, the revive offer, the video, the
+# 2. Endless at "Easy", at night and in Chinese: one right answer, a wrong one, the revive offer, the video, the
 #    game goes on with its score; another wrong answer, the offer skipped, the game-over panel.
 g = Game(binary, os.path.join(work, "endless"), shots)
-g.step("wait 0.5", "tap topPar/top/btns/btnSet", "wait 0.5", "tap tw/language/dd", "wait 0.3",
-       'tap "/UIEngine/Dropdown List/Item 0: 简体中文"', "wait 0.3", "key escape", "wait 0.6", "tap topPar/top/btnMoon",
-       "wait 0.5")
+night_in_chinese(g)
 open_game(g, 1, 1, 0)
-g.step("shot 07_endless_night_cn")
+g.step("expect-layout", "shot 07_endless_night_cn")
 chain, value, i = read_chain(g, ONE)
 g.step("key %d" % (i + 1), "wait 0.3")
 chain, value, i = read_chain(g, ONE)
@@ -91,12 +83,23 @@ data = g.keep()
 if best_scores(data).get("Cal_OG_1_1_0") != 1:
     fail("best after the endless game: %s" % best_scores(data))
 
+# 3. A restarted program (in a wider window, 600 x 800): an endless game lost at once, the revive offer
+#    skipped: the score is 0 and the stored best still shows.
+g = Game(binary, os.path.join(work, "restart"), shots, start_data=data, size="600x800")
+open_game(g, 1, 1, 0)
+chain, value, i = read_chain(g, ONE)
+g.step("expect-layout", "shot 05_wide_window", "key %d" % ((i + 1) % 4 + 1), "wait 3.3",
+       "expect-active /UIEngine/windows/continuepanel/btnRevive", "wait 2.0",
+       "tap /UIEngine/windows/continuepanel/btnSkip", "wait 0.8", 'expect-text top/ver/score/score "0"',
+       'expect-text top/ver/best/best "1"', "shot 06_restart_best_kept")
+g.keep()
+
 # 4. Two players: red picks Easy, blue picks Master; one right answer each and a wrong one by blue: a draw,
 #    shown with red's side, whose difficulty keeps the two-player best.
 g = Game(binary, os.path.join(work, "double"), shots)
 open_game(g, 1, 3)
 g.step("tap menu/hardSelect/hard1/adpter/btns/b0", "tap menu/hardSelect/hard2/adpter/btns/b3", "wait 0.8",
-       "shot 11_double_playing")
+       "expect-layout", "shot 11_double_playing")
 RED, BLUE = "gamePar/gameMulNums2/player1/", "gamePar/gameMulNums2/player2/"
 for who, ok in [("blue", False), ("red", True), ("blue", True)]:
     chain, value, i = read_chain(g, RED if who == "red" else BLUE)

@@ -102,6 +102,13 @@ def journey_args():
     return sys.argv[1], sys.argv[2], work, shots
 
 
+def night_in_chinese(g):
+    """From the main menu: the settings' language list -> Simplified Chinese, back, the night switch."""
+    g.step("wait 0.5", "tap topPar/top/btns/btnSet", "wait 0.5", "tap tw/language/dd", "wait 0.3",
+           'tap "/UIEngine/Dropdown List/Item 0: 简体中文"', "wait 0.3", "key escape", "wait 0.6",
+           "tap topPar/top/btnMoon", "wait 0.5")
+
+
 def tail(text, n=6):
     return " | ".join(l for l in text.strip().splitlines()[-n:])
 
