@@ -50,6 +50,8 @@ void OtherGame2Panel::DoInit() {
 
 void OtherGame2Panel::SetDataAndShow(int32_t _gameType) {
   gameType = _gameType;
+  // The last game's question records go back to the pool before its resource goes.
+  if (BaseGameUI* old = gameUI1.get()) old->ReturnMgrPools();
   gameUI1 = nullptr;
   gameUI2 = nullptr;
   if (plat::GameObject* old = gameGo.get()) plat::GameObject::Destroy(old);

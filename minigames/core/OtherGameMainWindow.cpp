@@ -57,7 +57,14 @@ void OtherGameMainWindow::DoInit() {
 }
 
 void OtherGameMainWindow::DoShow() {
-  if (!isFirst) return;
+  if (!isFirst) {
+    // The night look may have changed on the main menu since: the entries take their colours again.
+    for (ListView* l : {gameList.get(), modeList.get(), hardList.get()})
+      if (l)
+        for (int i = 0; i < static_cast<int>(l->items.size()); ++i)
+          if (auto* item = dynamic_cast<OtherGamesItem*>(l->GetListItem(i))) item->Fresh(i);
+    return;
+  }
   isFirst = false;
   plat::Ref<OtherGameMainWindow> self(this);
   CalGameExt::SetMainList(btnClose.get(), gameList.get(), hardList.get(), modeList.get(), gameColors.get(),

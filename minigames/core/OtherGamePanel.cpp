@@ -46,6 +46,8 @@ void OtherGamePanel::SetDataAndShow(int32_t _gameType, int32_t _modeType, int32_
   gameType = _gameType;
   modeType = _modeType;
   hardType = _hardType;
+  // The last game's question records go back to the pool before its resource goes.
+  if (BaseGameUI* old = gameUI.get()) old->ReturnMgrPools();
   if (plat::GameObject* old = gameGo.get()) plat::GameObject::Destroy(old);
   gameGo = nullptr;
   gameUI = nullptr;

@@ -1,5 +1,6 @@
 #include "minigames/core/OtherGamesItem.h"
 
+#include "framework/settings/NightModeMgr.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/windows/Window.h"
 
@@ -8,7 +9,12 @@ PLAT_REGISTER_COMPONENT(OtherGamesItem);
 void OtherGamesItem::Fresh(int index) {
   const std::string label = OnSetTitle ? OnSetTitle(index) : std::string();
   for (auto& t : title) Window::SetText(t.get(), label);
-  if (plat::Image* i = img.get(); i && !colors.empty()) i->color = colors[static_cast<size_t>(index) % colors.size()];
+  if (plat::Image* i = img.get(); i && !colors.empty()) {
+    plat::Color c = colors[static_cast<size_t>(index) % colors.size()];
+    // At night the same hues, deeper, as the other screens' coloured buttons are.
+    if (NightModeMgr::inst().IsOpen()) c = {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a};
+    i->color = c;
+  }
 }
 
 void OtherGamesItem::ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) {

@@ -16,7 +16,8 @@ class OtherGamesItem : public ListItem {
   std::function<std::string(int)> OnSetTitle;
   plat::Ref<plat::Image> img;
 
-  // Shows entry `index`: the label from OnSetTitle, the colour (index modulo the colours) on img.
+  // Shows entry `index`: the label from OnSetTitle, the colour (index modulo the colours) on img, deeper at
+  // night.
   void Fresh(int index);
   void ReadTemplate(const plat::Json& props, plat::TemplateContext& ctx) override;
 

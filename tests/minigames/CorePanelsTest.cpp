@@ -13,6 +13,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "tests/minigames/QuizFixture.h"
+#include "utils/ObjectPoolManager.h"
 
 namespace {
 
@@ -128,6 +129,16 @@ TEST_F(CorePanelsTest, WithoutAVideoOrInTimerModeTheGameOverPanelOpens) {
         << "a first best of 0 is not stored";
     over->Hide();
   }
+}
+
+TEST_F(CorePanelsTest, LoadingTheNextGameReturnsTheLastOnesQuestionsToThePool) {
+  auto& pool = ObjectPoolManager::inst();
+  const std::string key = ObjectPoolManager::KeyOf<CalGameData>();
+  BaseGameUI* g = Start(CalGameModeType::Extrain);
+  for (int i = 0; i < 30; ++i) g->OnAnswerEvent(g->questionMgr->GetAns(g->qIndex), g->qIndex % 4);
+  EXPECT_GE(pool.UsedCount(key), 30u);
+  Start(CalGameModeType::Extrain);
+  EXPECT_LE(pool.UsedCount(key), 2u) << "only the new game's first questions";
 }
 
 TEST_F(CorePanelsTest, TheGameOverPanelRaisesTheBestBeforeShowingIt) {

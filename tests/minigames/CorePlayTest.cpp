@@ -89,7 +89,9 @@ TEST_F(CorePlayTest, AWrongAnswerPausesThreeSecondsThenTheModeDecides) {
       EXPECT_FALSE(Marked(right->right));
       EXPECT_EQ(TextOf(right->answer.get()), "1");
     }
-    if (c.mode == CalGameModeType::Timer) EXPECT_LT(panel->cutdown->curSecond, clockBefore - 3.0f) << "clock ran";
+    if (c.mode == CalGameModeType::Timer) {
+      EXPECT_LT(panel->cutdown->curSecond, clockBefore - 3.0f) << "the clock ran on";
+    }
     CalOtherGameOverPanel::inst()->Hide();
   }
 }

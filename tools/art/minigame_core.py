@@ -238,7 +238,8 @@ def continue_panel():
         node("bar", rect((0.5, 0.5), (0, 80), (700, 70)),
              [{"type": "Image", "color": GOLD, "shape": "RoundedRect", "cornerRadius": 35, "imageType": "Filled",
                "fillMethod": "Horizontal", "raycastTarget": False}, {"type": "CutDownBar"}], [
-                 label("9", 56, TEXT, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
+                 # "time" keeps one colour by day and night (the kit toggles that name), so one that reads on both.
+                 label("9", 56, ORANGE, bold=True, r=rect((0.5, 0.5), (0, -90), (200, 80)), name="time")]),
         click_btn("btnRevive", rect((0.5, 0.5), (0, -160), (640, 150)), GREEN, "", "观看视频", 54,
                   children=[node("play", rect((0, 0.5), (70, 0), (80, 80)), img("#FFFFFF40", "Circle"),
                                  [label("▶", 40, "#FFFFFF", bold=True)])]),
