@@ -13,7 +13,9 @@
 #include "framework/settings/NightModeMgr.h"
 #include "framework/settings/ShakeManager.h"
 #include "framework/sound/SoundManager.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/SudokuSaveGame.h"
@@ -106,6 +108,12 @@ void SudokuWindow::DoInit() {
   onClick(btnGuide, [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
   onClick(btnClose, [this] { ReturnStartUI(); });
   onClick(btnSet, [] { SettingPanel::inst()->Show(); });
+  onClick(btnFill, [this] { FillNotes(); });
+  onClick(btnTeach, [this] { Teach(); });
+  onClick(btnPause, [this] { PauseGame(); });
+  onClick(btnResume, [this] { ResumeGame(); });
+  if (plat::GameObject* card = hintCard.get())
+    if (auto* b = card->GetComponent<plat::Button>()) b->onClick.AddListener([this] { HideHint(); });
 
   AdsWrap::OnLookVideo.Subscribe([this](int type) { OnLookVideo(type); }, this);
   EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this,
@@ -156,6 +164,10 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   IsToken = false;
   IsCanClick = true;
   mySudokuShuJu = std::move(data);
+  pausedByPlayer_ = false;
+  ShowPauseCover(false);
+  hintLit_.clear();
+  HideHint();
   xItems.clear();
   yItems.clear();
   gridItems.clear();
@@ -233,6 +245,7 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   StartTimeCal();
   RefreshToken();
   SetCpName();
+  RefreshPad();
 }
 
 void SudokuWindow::setListNumberEnableFalse() {
@@ -260,7 +273,15 @@ void SudokuWindow::HandleKeys() {
   if (plat::ads::Presentation::fullScreen().kind != plat::ads::Presentation::Kind::None) return;
   const int cr = game->sudoku ? game->sudoku->CR : 0;
   if (cr <= 0) return;
+  // While paused only the key that resumes does anything.
+  if (Input::GetKeyDown(Key::P)) {
+    pausedByPlayer_ ? ResumeGame() : PauseGame();
+    return;
+  }
+  if (pausedByPlayer_) return;
   if (Input::GetKeyDown(Key::N)) ClickTokenBtn();
+  if (Input::GetKeyDown(Key::A)) FillNotes();
+  if (Input::GetKeyDown(Key::E)) Teach();
   if (Input::GetKeyDown(Key::T) || Input::GetKeyDown(Key::H)) UseTip();
   int dx = 0, dy = 0;
   if (Input::GetKeyDown(Key::Left)) dx = -1;
@@ -319,7 +340,7 @@ void SudokuWindow::OnClickElement(int index, int cr) {
 void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
   PlaySe(kSudokuKeySound);
   SudokuGameData* game = mySudokuShuJu.get();
-  if (!IsCanClick || !game) return;
+  if (!IsCanClick || !game || pausedByPlayer_) return;
   if (game->IsWin && game->modeType == ModeType::Daily) {
     Box("恭喜!闯关成功", "回到主界面", [this] { ReturnStartUI(); }, "否", nullptr);
     return;
@@ -336,6 +357,7 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
     return;
   }
+  if (CountingPad() && SudokuNumberFinished(*game, i)) return;  // a finished number's key is greyed
   std::shared_ptr<SudokuElement> e = game->currentElement;
   if (!e) return;
   SudokuElementItem* item = GetItem(e->index);
@@ -426,6 +448,7 @@ void SudokuWindow::OnSetSuccess(SudokuElement& e, const SudokuMoveResult& r) {
     }
   }
   if (game) {
+    BoardChanged();
     ShowScoreText();
     for (const std::vector<int>& list : r.flashes) flash(list);
     PlaySe(SudokuMoveSound(r.outcome));
@@ -531,6 +554,126 @@ void SudokuWindow::UseTip() {
   const SudokuMoveResult r = ApplyMove(*game, move);
   freshTip(game->tools);
   OnSetSuccess(*e, r);
+}
+
+void SudokuWindow::FillNotes() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || pausedByPlayer_) return;
+  PlaySe(kSudokuKeySound);
+  const SudokuMoveResult r = ApplyMove(*game, SudokuMove::FillNotes(), !IsCanClick);
+  if (!r.Changed()) return;
+  for (int k : r.notesCleared)
+    if (SudokuElementItem* c = GetItem(k)) c->Refresh();
+}
+
+// ---- The teaching hint ----
+
+void SudokuWindow::Teach() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !game->sudoku || game->IsOver() || !IsCanClick || pausedByPlayer_) return;
+  PlaySe("11");
+  const std::vector<int> board = SudokuPlayerBoard(*game);
+  if (hintRung_ == 0 || board != hintBoard_) {
+    hint_ = SudokuFindHint(*game);
+    hintBoard_ = board;
+    hintRung_ = 0;
+  }
+  ++hintRung_;
+  if (hint_.Ok() && hintRung_ >= SudokuHint::kTipRung) {
+    // The last rung is the tip itself, on the cell the grader places next; it costs a tip as any tip does.
+    const int target = hint_.target;
+    HideHint();
+    OnClickElement(target, game->CR);
+    UseTip();
+    return;
+  }
+  if (hint_.Ok() && hintRung_ == 2 && hint_.step.Places()) OnClickElement(hint_.step.cell, game->CR);
+  LightHint(SudokuHintCells(hint_, hintRung_, game->CR));
+  ShowHintText();
+  if (!hint_.Ok()) hintRung_ = 0;
+}
+
+void SudokuWindow::ShowHintText() {
+  const int cr = mySudokuShuJu ? mySudokuShuJu->CR : 0;
+  SetText(hintTxt.get(), SudokuHintText(hint_, hintRung_, cr, Txt));
+  SetOn(hintCard, true);
+}
+
+void SudokuWindow::LightHint(const std::vector<int>& cells) {
+  for (int k : hintLit_)
+    if (SudokuElementItem* it = GetItem(k))
+      if (plat::GameObject* g = it->gameObject()->FindChild("hintLight")) g->SetActive(false);
+  hintLit_ = cells;
+  for (int k : hintLit_)
+    if (SudokuElementItem* it = GetItem(k))
+      if (plat::GameObject* g = it->gameObject()->FindChild("hintLight")) g->SetActive(true);
+}
+
+void SudokuWindow::HideHint() {
+  LightHint({});
+  hintRung_ = 0;
+  SetOn(hintCard, false);
+}
+
+void SudokuWindow::BoardChanged() {
+  HideHint();
+  RefreshPad();
+}
+
+// ---- The counting pad ----
+
+namespace {
+std::string CountingPadKey() { return plat::Application::productName() + "_CountingPad"; }
+}  // namespace
+
+bool SudokuWindow::CountingPad() { return plat::PlayerPrefs::GetInt(CountingPadKey(), 1) == 1; }
+
+void SudokuWindow::CountingPad(bool on) {
+  plat::PlayerPrefs::SetInt(CountingPadKey(), on ? 1 : 0);
+  if (SudokuWindow* w = inst(); w && w->isShowing) w->RefreshPad();
+}
+
+void SudokuWindow::RefreshPad() {
+  ListView* pad = currentInputs.get();
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!pad || !game) return;
+  const bool on = CountingPad() && game->modeType != ModeType::Custom;
+  const std::vector<int> placed = SudokuPlacedCounts(*game);
+  for (size_t k = 0; k < pad->items.size(); ++k) {
+    ListItem* key = pad->items[k].get();
+    if (!key) continue;
+    const int number = static_cast<int>(k) + 1;
+    const int left = number < static_cast<int>(placed.size()) ? game->CR - placed[static_cast<size_t>(number)] : 0;
+    if (plat::GameObject* c = key->gameObject()->FindChild("count")) {
+      c->SetActive(on && left > 0);
+      SetText(c->GetComponent<plat::Text>(), std::to_string(left));
+    }
+    if (plat::GameObject* d = key->gameObject()->FindChild("done")) d->SetActive(on && left <= 0);
+  }
+}
+
+// ---- Pause ----
+
+void SudokuWindow::PauseGame() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !game->sudoku || game->IsOver() || pausedByPlayer_) return;
+  PutChipBack();
+  pausedByPlayer_ = true;
+  ShowPauseCover(true);
+  Save();
+}
+
+void SudokuWindow::ResumeGame() {
+  if (!pausedByPlayer_) return;
+  pausedByPlayer_ = false;
+  ShowPauseCover(false);
+}
+
+// The board and the pad are not drawn at all under the cover, so no number can show through it.
+void SudokuWindow::ShowPauseCover(bool on) {
+  SetOn(pauseGo, on);
+  for (const char* part : {"game", "bottom"})
+    if (plat::GameObject* g = gameObject()->FindChild(part)) g->SetActive(!on);
 }
 
 void SudokuWindow::freshTip(int n) {
@@ -687,7 +830,8 @@ void SudokuWindow::DoPauseKey() {
 }
 
 bool SudokuWindow::BoardInFront() const {
-  return isShowing && focused_ && !paused_ && isTop() && !MessageBoxManager::inst().isShowingMsgBox();
+  return isShowing && focused_ && !paused_ && !pausedByPlayer_ && isTop() &&
+         !MessageBoxManager::inst().isShowingMsgBox();
 }
 
 void SudokuWindow::OnApplicationPause(bool paused) {
@@ -698,6 +842,8 @@ void SudokuWindow::OnApplicationPause(bool paused) {
 void SudokuWindow::DoApplicationFocus(bool focus) {
   focused_ = focus;
   if (!isShowing) return;
+  // Losing the focus pauses the game: the board stays covered until the player resumes.
+  if (!focus) PauseGame();
   plat::Debug::Log("保存游戏");
   TurnCurrentGame();
   Save();
@@ -708,6 +854,7 @@ void SudokuWindow::OnLanguageChange(const std::any&) {
   plat::Text* s = score.get();
   if (s && s->gameObject()->activeSelf() && mySudokuShuJu) ShowScoreText();
   SetCpName();
+  if (hintRung_ > 0) ShowHintText();
 }
 
 void SudokuWindow::SetCpName() {

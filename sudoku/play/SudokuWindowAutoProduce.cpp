@@ -36,4 +36,11 @@ void SudokuWindowAutoProduce::DoInit() {
   listNumbers6 = ChildComponent<ListView>("bottom/numbersPanel/listNumbers6");
   listNumbers4 = ChildComponent<ListView>("bottom/numbersPanel/listNumbers4");
   topGo = Child("topGo");
+  btnPause = ChildComponent<plat::Button>("top/topPar/top/btnPause");
+  btnFill = ChildComponent<plat::Button>("bottom/tools/btnFill");
+  btnTeach = ChildComponent<plat::Button>("bottom/tools/btnTeach");
+  hintCard = Child("game/hintCard");
+  hintTxt = ChildComponent<plat::Text>("game/hintCard/txt");
+  pauseGo = Child("pauseGo");
+  btnResume = ChildComponent<plat::Button>("pauseGo/panel/btnResume");
 }
