@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
 #include "sudoku/play/MoreGameWindow.h"
+#include "sudoku/play/SudokuWindow.h"
 #include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/windows/MessageBox.h"
@@ -103,11 +104,16 @@ void SettingPanel::Init() {
     ShakeManager::inst().IsOpenShake(!ShakeManager::inst().IsOpenShake());
     RefreshMarks();
   });
+  SetOnClick(btnPad.get(), [this] {
+    SudokuWindow::CountingPad(!SudokuWindow::CountingPad());
+    RefreshMarks();
+  });
 }
 
 void SettingPanel::RefreshMarks() {
   SetActive(noSe.get(), !SoundManager::inst()->IsOpenSe());
   SetActive(noShock.get(), !ShakeManager::inst().IsOpenShake());
+  SetActive(noPad.get(), !SudokuWindow::CountingPad());
 }
 
 void SettingPanel::DoShow() {
@@ -126,9 +132,11 @@ void SettingPanel::ReadTemplate(const plat::Json& props, plat::TemplateContext& 
   ctx.ReadRef(props, "btnMoreGame", btnMoreGame);
   ctx.ReadRef(props, "btnSe", btnSe);
   ctx.ReadRef(props, "btnShock", btnShock);
+  ctx.ReadRef(props, "btnPad", btnPad);
   ctx.ReadRef(props, "tw", tw);
   ctx.ReadRef(props, "noSe", noSe);
   ctx.ReadRef(props, "noShock", noShock);
+  ctx.ReadRef(props, "noPad", noPad);
   ctx.ReadRef(props, "dd", dd);
   ctx.Read(props, "myWeb", myWeb);
   ctx.Read(props, "email", email);
@@ -142,9 +150,11 @@ void SettingPanel::OnCloned(const std::function<plat::GameObject*(plat::GameObje
   clone_refs::Remap(btnMoreGame, map);
   clone_refs::Remap(btnSe, map);
   clone_refs::Remap(btnShock, map);
+  clone_refs::Remap(btnPad, map);
   clone_refs::Remap(tw, map);
   clone_refs::Remap(noSe, map);
   clone_refs::Remap(noShock, map);
+  clone_refs::Remap(noPad, map);
   clone_refs::Remap(dd, map);
   inited_ = false;
 }

@@ -630,7 +630,9 @@ bool SudokuWindow::CountingPad() { return plat::PlayerPrefs::GetInt(CountingPadK
 
 void SudokuWindow::CountingPad(bool on) {
   plat::PlayerPrefs::SetInt(CountingPadKey(), on ? 1 : 0);
-  if (SudokuWindow* w = inst(); w && w->isShowing) w->RefreshPad();
+  // Only a screen already made is redrawn: the settings panel opens from the main menu too.
+  if (!WindowInst<SudokuWindow>::exists()) return;
+  if (SudokuWindow* w = inst(); w->isShowing) w->RefreshPad();
 }
 
 void SudokuWindow::RefreshPad() {
