@@ -337,7 +337,7 @@ def build():
         node("panel", column(), None, [
             node("txt", center(0, 160, 800, 120), text("", 80, "title", bold=True, own=True, lang="暂停")),
             node("btnResume", center(0, -60, 420, 140), [{"type": "OrvButton"}], [
-                node("bg", stretch(), image(key="accent", shape="RoundedRect", radius=70, raycast=True, own=True)),
+                node("bg", stretch(), image(key="noteOn", shape="RoundedRect", radius=70, raycast=True, own=True)),
                 icon("icon", tl(48, 38, 64, 64), "noteOnTxt", "play"),
                 node("label", tl(120, 0, 260, 140), text("", 56, "noteOnTxt", bold=True, own=True, lang="continue")),
             ]),

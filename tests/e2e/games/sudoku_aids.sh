@@ -54,10 +54,13 @@ shot aids_03_rung2_day
 key a
 wait 0.2
 shot aids_04_fill_day
+# A tap on the card puts the hint away; the next E starts again at its first rung.
+tap game/hintCard
 tap top/topPar/top/btnMoon
 wait 0.3
 key e
 wait 0.2
+expect-text game/hintCard/txt "隐性唯一数：看这一宫"
 shot aids_05_rung1_night
 key p
 wait 0.2
