@@ -235,6 +235,9 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
     const bool lifeOn = game->modeType != ModeType::Custom;
     SetOn(life, lifeOn);
     SetOn(btnTip, lifeOn);
+    // The custom board is the player's own grid, with no solution to teach or fill notes from.
+    SetOn(btnTeach, lifeOn);
+    SetOn(btnFill, lifeOn);
     SetOn(score, game->modeType == ModeType::Cp || game->modeType == ModeType::Daily);
     // The tips counter and video mark sit beside the tip button and go with it.
     if (!lifeOn) {
@@ -844,8 +847,9 @@ void SudokuWindow::OnApplicationPause(bool paused) {
 void SudokuWindow::DoApplicationFocus(bool focus) {
   focused_ = focus;
   if (!isShowing) return;
-  // Losing the focus pauses the game: the board stays covered until the player resumes.
-  if (!focus) PauseGame();
+  // Losing the focus pauses the game: the board stays covered until the player resumes. A full-screen ad
+  // takes the focus too, but the player comes straight back from it to the board.
+  if (!focus && plat::ads::Presentation::fullScreen().kind == plat::ads::Presentation::Kind::None) PauseGame();
   plat::Debug::Log("保存游戏");
   TurnCurrentGame();
   Save();
