@@ -108,12 +108,17 @@ void SettingPanel::Init() {
     SudokuWindow::CountingPad(!SudokuWindow::CountingPad());
     RefreshMarks();
   });
+  SetOnClick(btnNumberFirst.get(), [this] {
+    SudokuWindow::NumberFirst(!SudokuWindow::NumberFirst());
+    RefreshMarks();
+  });
 }
 
 void SettingPanel::RefreshMarks() {
   SetActive(noSe.get(), !SoundManager::inst()->IsOpenSe());
   SetActive(noShock.get(), !ShakeManager::inst().IsOpenShake());
   SetActive(noPad.get(), !SudokuWindow::CountingPad());
+  SetActive(noNumberFirst.get(), !SudokuWindow::NumberFirst());
 }
 
 void SettingPanel::DoShow() {
@@ -133,10 +138,12 @@ void SettingPanel::ReadTemplate(const plat::Json& props, plat::TemplateContext& 
   ctx.ReadRef(props, "btnSe", btnSe);
   ctx.ReadRef(props, "btnShock", btnShock);
   ctx.ReadRef(props, "btnPad", btnPad);
+  ctx.ReadRef(props, "btnNumberFirst", btnNumberFirst);
   ctx.ReadRef(props, "tw", tw);
   ctx.ReadRef(props, "noSe", noSe);
   ctx.ReadRef(props, "noShock", noShock);
   ctx.ReadRef(props, "noPad", noPad);
+  ctx.ReadRef(props, "noNumberFirst", noNumberFirst);
   ctx.ReadRef(props, "dd", dd);
   ctx.Read(props, "myWeb", myWeb);
   ctx.Read(props, "email", email);
@@ -151,10 +158,12 @@ void SettingPanel::OnCloned(const std::function<plat::GameObject*(plat::GameObje
   clone_refs::Remap(btnSe, map);
   clone_refs::Remap(btnShock, map);
   clone_refs::Remap(btnPad, map);
+  clone_refs::Remap(btnNumberFirst, map);
   clone_refs::Remap(tw, map);
   clone_refs::Remap(noSe, map);
   clone_refs::Remap(noShock, map);
   clone_refs::Remap(noPad, map);
+  clone_refs::Remap(noNumberFirst, map);
   clone_refs::Remap(dd, map);
   inited_ = false;
 }

@@ -1,4 +1,4 @@
-// The settings panel: sound, vibration and counting-pad switches, the language, and links to the maker (about, contact,
+// The settings panel: sound, vibration, counting-pad and number-first switches, the language, and links to the maker (about, contact,
 // more games). Its template carries the component with every field set.
 #pragma once
 
@@ -18,9 +18,9 @@ class SettingPanel : public Window {
   // The panel, initialised (Init) when first made.
   static SettingPanel* inst();
 
-  plat::Ref<OrvButton> btnClose, btnClose2, btnAbout, btnContact, btnMoreGame, btnSe, btnShock, btnPad;
+  plat::Ref<OrvButton> btnClose, btnClose2, btnAbout, btnContact, btnMoreGame, btnSe, btnShock, btnPad, btnNumberFirst;
   plat::Ref<OrvTweenScale> tw;
-  plat::Ref<plat::GameObject> noSe, noShock, noPad;
+  plat::Ref<plat::GameObject> noSe, noShock, noPad, noNumberFirst;
   plat::Ref<plat::Dropdown> dd;
   std::string myWeb = "https://www.example.com/";
   std::string email = "feedback@example.com";

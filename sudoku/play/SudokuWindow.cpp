@@ -164,6 +164,7 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   IsToken = false;
   IsCanClick = true;
   mySudokuShuJu = std::move(data);
+  picked_ = 0;
   pausedByPlayer_ = false;
   ShowPauseCover(false);
   hintLit_.clear();
@@ -331,11 +332,50 @@ void SudokuWindow::OnClickElement(int index, int cr) {
   game->currentElement = e;
   SudokuElementItem* item = GetItem(e->index);
   if (item) item->BeSelected();
-  if (e->type == EleType::Kowned && game->modeType != ModeType::Custom) return;
+  if (e->type == EleType::Kowned && game->modeType != ModeType::Custom) {
+    LightPicked();
+    return;
+  }
   // The cell's row, column and box light up, so the player sees what the number must not repeat.
   for (auto* group : {&xItems[e->x], &yItems[e->y], &gridItems[e->currentGrid()]})
     for (auto& r : *group)
       if (SudokuElementItem* it = r.get()) it->Active(true);
+  if (picked_ > 0 && NumberFirst() && !pausedByPlayer_) {
+    ListView* pad = currentInputs.get();
+    const int k = picked_ - 1;
+    plat::GameObject* key = pad && k < static_cast<int>(pad->items.size()) && pad->items[k] ? pad->items[k]->gameObject() : nullptr;
+    EnterNumber(picked_, key);
+  }
+  LightPicked();
+}
+
+// ---- Number-first input ----
+
+namespace {
+std::string NumberFirstKey() { return plat::Application::productName() + "_NumberFirst"; }
+}  // namespace
+
+bool SudokuWindow::NumberFirst() { return plat::PlayerPrefs::GetInt(NumberFirstKey(), 0) == 1; }
+
+void SudokuWindow::NumberFirst(bool on) {
+  plat::PlayerPrefs::SetInt(NumberFirstKey(), on ? 1 : 0);
+  if (!WindowInst<SudokuWindow>::exists()) return;
+  SudokuWindow* w = inst();
+  if (!on) w->PickNumber(0);
+}
+
+void SudokuWindow::PickNumber(int i) {
+  picked_ = picked_ == i ? 0 : i;
+  RefreshPad();
+  LightPicked();
+}
+
+void SudokuWindow::LightPicked() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || picked_ <= 0) return;
+  for (auto& o : elements)
+    if (o && o->type == EleType::Kowned && o->num == picked_)
+      if (SudokuElementItem* it = GetItem(o->index)) it->BeSameNumber(true);
 }
 
 // ---- Entering a number ----
@@ -361,6 +401,17 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     return;
   }
   if (CountingPad() && SudokuNumberFinished(*game, i)) return;  // a finished number's key is greyed
+  if (NumberFirst()) {
+    PickNumber(i);
+    return;
+  }
+  EnterNumber(i, source);
+}
+
+void SudokuWindow::EnterNumber(int i, plat::GameObject* source) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !IsCanClick) return;
+  if (CountingPad() && SudokuNumberFinished(*game, i)) return;
   std::shared_ptr<SudokuElement> e = game->currentElement;
   if (!e) return;
   SudokuElementItem* item = GetItem(e->index);
@@ -620,7 +671,10 @@ void SudokuWindow::HideHint() {
 
 void SudokuWindow::BoardChanged() {
   HideHint();
+  // A picked number the board has finished is put down.
+  if (picked_ > 0 && mySudokuShuJu && SudokuNumberFinished(*mySudokuShuJu, picked_)) picked_ = 0;
   RefreshPad();
+  LightPicked();
 }
 
 // ---- The counting pad ----
@@ -654,6 +708,7 @@ void SudokuWindow::RefreshPad() {
       SetText(c->GetComponent<plat::Text>(), std::to_string(left));
     }
     if (plat::GameObject* d = key->gameObject()->FindChild("done")) d->SetActive(on && left <= 0);
+    if (plat::GameObject* p = key->gameObject()->FindChild("picked")) p->SetActive(number == picked_);
   }
 }
 

@@ -66,6 +66,11 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   // The counting pad (on by default): counts on the keys, finished numbers greyed and refusing taps.
   static bool CountingPad();
   static void CountingPad(bool on);
+  // Input by number first (off by default): a pad tap picks the number, which stays lit with every cell
+  // holding it; each cell tapped then takes it. A second tap on the key puts it down.
+  static bool NumberFirst();
+  static void NumberFirst(bool on);
+  int PickedNumber() const { return picked_; }
   // What a judged entry shows: the cell, score and lives, flashes, sounds, the end of the game.
   void OnSetSuccess(SudokuElement& ele, const SudokuMoveResult& r);
   void OnSetFail(SudokuElement& ele, const SudokuMoveResult& r);
@@ -127,6 +132,11 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   // The board changed under the hint: it is put away.
   void BoardChanged();
   void ShowPauseCover(bool on);
+  // The number entered into the selected cell, or noted: a chip flies from source and is judged on landing.
+  void EnterNumber(int i, plat::GameObject* source);
+  void PickNumber(int i);
+  void LightPicked();
+  int picked_ = 0;  // the number picked on the pad in number-first input, 0 when none
   SudokuHint hint_;
   int hintRung_ = 0;
   std::vector<int> hintBoard_;  // the board the hint was found on

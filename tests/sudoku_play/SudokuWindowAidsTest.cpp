@@ -226,3 +226,37 @@ TEST_F(SudokuWindowAidsTest, PauseCoversTheBoardAndHoldsTheClock) {
   }
   EXPECT_EQ(game->elements[1]->type, EleType::Token);
 }
+
+// Number first: the picked key stays lit with every cell holding its number, each tapped cell takes it
+// (judged as any entry), a finished number is put down, and a second tap on the key puts it down too.
+TEST_F(SudokuWindowAidsTest, NumberFirstEntersThePickedNumberInEachTappedCell) {
+  SudokuWindow::NumberFirst(true);
+  auto picked = [&](int v) { return On(PadKey(v)->FindChild("picked")); };
+  auto same = [&](int i) { return On(Cell(i)->lightSameNumber.get()); };
+  Tap(PadKey(2));
+  EXPECT_EQ(win->PickedNumber(), 2);
+  EXPECT_TRUE(picked(2));
+  EXPECT_FALSE(picked(1));
+  EXPECT_TRUE(same(0) && same(15)) << "the givens holding 2";
+  EXPECT_FALSE(same(3));
+  const int life = game->life;
+  Tap(Cell(12)->gameObject());  // its number is 3
+  Settle();
+  EXPECT_EQ(game->life, life - 1);
+  EXPECT_EQ(win->PickedNumber(), 2) << "still picked after a wrong cell";
+  Tap(Cell(6)->gameObject());
+  Settle();
+  EXPECT_EQ(game->elements[6]->type, EleType::Kowned);
+  EXPECT_TRUE(same(6) && same(0)) << "the new 2 lights with the others";
+  Tap(Cell(9)->gameObject());
+  Settle();
+  EXPECT_EQ(game->elements[9]->type, EleType::Kowned);
+  EXPECT_EQ(win->PickedNumber(), 0) << "all the 2s placed";
+  EXPECT_FALSE(picked(2));
+  Tap(PadKey(3));
+  Tap(PadKey(3));
+  EXPECT_EQ(win->PickedNumber(), 0);
+  Tap(Cell(12)->gameObject());
+  Settle();
+  EXPECT_EQ(game->elements[12]->type, EleType::Unkowned) << "nothing picked, a tap only selects";
+}

@@ -298,22 +298,24 @@ def setting_panel():
                                        "pos": [30, 0], "size": [-30, 0]}, align="MiddleLeft", name="label")])],
              active=False)])
     link = lambda name, key, y, color: button(name, rect((0.5, 1), (0, y), (820, 120), (0.5, 1)), color, "", key, 48)
-    panel = card("tw", (940, 1340), [
+    panel = card("tw", (940, 1490), [
         label("", 68, TEXT, "设置", True, rect((0.5, 1), (0, -50), (600, 100), (0.5, 1)), name="title"),
         round_btn("btnClose2", (-80, -80), "✕", BG, SUB, 110, anchor=(1, 1)),
         row("sound", "音效", -200, switch("btnSe", "noSe")),
         row("shock", "震动", -350, switch("btnShock", "noShock")),
         row("language", "语言", -500, dd),
         row("pad", "计数键盘", -650, switch("btnPad", "noPad")),
-        link("btnAbout", "关于我们", -870, BLUE),
-        link("btnContact", "联系我们", -1020, TEAL),
-        link("btnMoreGame", "更多游戏", -1170, PURPLE),
+        row("numberFirst", "数字优先", -800, switch("btnNumberFirst", "noNumberFirst")),
+        link("btnAbout", "关于我们", -1020, BLUE),
+        link("btnContact", "联系我们", -1170, TEAL),
+        link("btnMoreGame", "更多游戏", -1320, PURPLE),
     ], [tween()])
     comp = {"type": "SettingPanel", "btnClose": "btnClose", "btnClose2": "tw/btnClose2", "btnAbout": "tw/btnAbout",
             "btnContact": "tw/btnContact", "btnMoreGame": "tw/btnMoreGame", "btnSe": "tw/sound/btnSe",
             "btnShock": "tw/shock/btnShock", "tw": "tw", "noSe": "tw/sound/btnSe/noSe",
             "noShock": "tw/shock/btnShock/noShock", "dd": "tw/language/dd",
             "btnPad": "tw/pad/btnPad", "noPad": "tw/pad/btnPad/noPad",
+            "btnNumberFirst": "tw/numberFirst/btnNumberFirst", "noNumberFirst": "tw/numberFirst/btnNumberFirst/noNumberFirst",
             "myWeb": "https://www.example.com/", "email": "feedback@example.com"}
     return node("SettingPanel", full(), [comp], [
         node("btnClose", full(), [{"type": "Image", "color": DIM, "raycastTarget": True},

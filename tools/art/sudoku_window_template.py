@@ -235,6 +235,8 @@ def pad(side, suffix):
         {"type": "Button", "transition": "None"},
     ], [
         node("bg", stretch(), image(key="btn", shape="RoundedRect", radius=28, raycast=True)),
+        # The number picked in number-first input.
+        node("picked", stretch(), image(key="same", shape="RoundedRect", radius=28, own=True), active=False),
         node("txt", stretch(), text("", 96 if side == 9 else 110, "accent", bold=True)),
         # How many of the number are still to be placed, and the cover that greys a finished number.
         node("count", {"anchor": [1, 1], "pivot": [1, 1], "pos": [-8, -6], "size": [60, 50]},
