@@ -260,3 +260,34 @@ TEST_F(SudokuWindowAidsTest, NumberFirstEntersThePickedNumberInEachTappedCell) {
   Settle();
   EXPECT_EQ(game->elements[12]->type, EleType::Unkowned) << "nothing picked, a tap only selects";
 }
+
+// Every sentence the hint can say, with its longest names and values, fits the card in each language
+// the table gives it, at a size the best fit still allows.
+TEST_F(SudokuWindowAidsTest, EveryHintSentenceFitsItsCard) {
+  plat::UICanvasRuntime::LayoutAll();
+  plat::Text* t = win->hintTxt.get();
+  ASSERT_NE(t, nullptr);
+  const plat::Vec2 box = t->transform().rectSize();
+  const char* sentences[] = {"讲解:看区域",     "讲解:看格子",     "讲解:无",         "讲解句:隐性唯一数",
+                             "讲解句:唯一余数", "讲解句:宫内区块", "讲解句:行列区块", "讲解句:显性数组",
+                             "讲解句:隐性数组", "讲解句:鱼",       "讲解句:XY翼",     "讲解句:试填"};
+  for (LanguageType lang : {LanguageType::CN, LanguageType::EN, LanguageType::HANT}) {
+    LanguageManager::inst().languageType(lang);
+    auto txt = [](const std::string& k) { return LanguageManager::inst().GetTxt(k); };
+    for (const char* key : sentences) {
+      std::string s = txt(key);
+      for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{
+               {"{tech}", txt("讲解:显性三数组")},
+               {"{region}", txt("讲解:列")},
+               {"{v}", "9"},
+               {"{vs}", "5" + txt("讲解:顿号") + "6" + txt("讲解:和") + "9"}})
+        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from)) s.replace(at, from.size(), to);
+      t->text(s);
+      const int size = t->EffectiveFontSize();
+      const plat::Vec2 m = plat::MeasureText(s, t->Style(size), box.x);
+      EXPECT_LE(m.y, box.y + 0.5f) << key << " " << static_cast<int>(lang) << ": " << s;
+      EXPECT_GE(size, 30) << key << " " << static_cast<int>(lang) << ": " << s;
+    }
+  }
+  LanguageManager::inst().languageType(LanguageType::EN);
+}
