@@ -1,7 +1,9 @@
 #include "sudoku/engine/SudokuGrader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 #include "sudoku/engine/SudokuCounter.h"
 
@@ -87,9 +89,21 @@ class Logic {
   }
 
   int Empty() const { return empty_; }
+  // Where the next steps write what they found (null: grading only).
+  void Record(SudokuStep* rec) { rec_ = rec; }
 
   // One step of the easiest technique that makes progress.
   SudokuTechnique Step() {
+    const SudokuTechnique t = Find();
+    if (rec_) {
+      rec_->technique = t;
+      std::sort(rec_->cells.begin(), rec_->cells.end());
+    }
+    return t;
+  }
+
+ private:
+  SudokuTechnique Find() {
     if (HiddenSingle()) return SudokuTechnique::HiddenSingle;
     if (NakedSingle()) return SudokuTechnique::NakedSingle;
     if (Locked()) return SudokuTechnique::LockedCandidates;
@@ -104,12 +118,27 @@ class Logic {
     return SudokuTechnique::Guess;
   }
 
- private:
+  void Placed(int region, int cell, int val) {
+    if (!rec_) return;
+    rec_->region = region, rec_->cell = cell, rec_->value = val;
+  }
+  void Pattern(int region, int val, std::initializer_list<int> cells) {
+    if (!rec_) return;
+    rec_->region = region, rec_->value = val;
+    rec_->cells.insert(rec_->cells.end(), cells);
+  }
+  static std::vector<int> ValuesOf(uint16_t m) {
+    std::vector<int> out;
+    for (; m; m &= static_cast<uint16_t>(m - 1)) out.push_back(std::countr_zero(m) + 1);
+    return out;
+  }
+
   static uint16_t Bit(int val) { return static_cast<uint16_t>(1u << (val - 1)); }
 
   bool Eliminate(int cell, uint16_t mask) {
     if (v_[cell] || !(cand_[cell] & mask)) return false;
     cand_[cell] &= static_cast<uint16_t>(~mask);
+    if (rec_) rec_->removed.push_back(cell);
     return true;
   }
 
@@ -154,6 +183,7 @@ class Logic {
         const int val = std::countr_zero(singles) + 1;
         for (int k = 0; k < n_; ++k)
           if (!v_[u[k]] && (cand_[u[k]] & Bit(val))) {
+            Placed(ui, u[k], val);
             Place(u[k], val);
             return true;
           }
@@ -165,6 +195,7 @@ class Logic {
   bool NakedSingle() {
     for (int c = 0; c < cells_; ++c)
       if (!v_[c] && std::popcount(cand_[c]) == 1) {
+        Placed(s_.boxOf[c] >= 0 ? s_.boxOf[c] : c / n_, c, std::countr_zero(cand_[c]) + 1);
         Place(c, std::countr_zero(cand_[c]) + 1);
         return true;
       }
@@ -191,6 +222,12 @@ class Logic {
       const uint16_t hit = inter & (boxOut ^ lineOut);
       if (!hit) continue;
       const uint16_t b = static_cast<uint16_t>(hit & -hit);
+      if (rec_) {
+        rec_->claiming = !(lineOut & b);
+        Pattern(rec_->claiming ? li : bi, std::countr_zero(b) + 1, {});
+        for (int i = 0; i < n_; ++i)
+          if (!v_[box[i]] && s_.InLine(box[i], li) && (cand_[box[i]] & b)) rec_->cells.push_back(box[i]);
+      }
       if (lineOut & b) {  // pointing: the box's value lies on the line
         for (int i = 0; i < n_; ++i)
           if (s_.boxOf[line[i]] != bi) Eliminate(line[i], b);
@@ -224,6 +261,11 @@ class Logic {
           for (int j = 0; j < K; ++j) inSet |= pool[idx[j]] == c;
           if (!inSet) changed |= Eliminate(c, uni);
         }
+        if (changed && rec_) {
+          Pattern(ui, 0, {});
+          for (int j = 0; j < K; ++j) rec_->cells.push_back(pool[idx[j]]);
+          rec_->values = ValuesOf(uni);
+        }
         return changed;
       });
       if (done) return true;
@@ -254,6 +296,12 @@ class Logic {
         bool changed = false;
         for (int i = 0; i < n_; ++i)
           if (uni & (1u << i)) changed |= Eliminate(u[i], static_cast<uint16_t>(all_ & ~keep));
+        if (changed && rec_) {
+          Pattern(ui, 0, {});
+          for (int i = 0; i < n_; ++i)
+            if (uni & (1u << i)) rec_->cells.push_back(u[i]);
+          rec_->values = ValuesOf(keep);
+        }
         return changed;
       });
       if (done) return true;
@@ -290,6 +338,12 @@ class Logic {
             for (int i = 0; i < n_; ++i)
               if (uni & (1u << i)) changed |= Eliminate(byRow ? line * n_ + i : i * n_ + line, b);
           }
+          if (changed && rec_) {
+            Pattern(byRow ? bases[idx[0]] : n_ + bases[idx[0]], val, {});
+            for (int j = 0; j < K; ++j)
+              for (int i = 0; i < n_; ++i)
+                if (covers[idx[j]] & (1u << i)) rec_->cells.push_back(byRow ? bases[idx[j]] * n_ + i : i * n_ + bases[idx[j]]);
+          }
           return changed;
         });
         if (done) return true;
@@ -314,7 +368,10 @@ class Logic {
           bool changed = false;
           const Mask targets = s_.peer[a] & s_.peer[b] & ~(CellBit(a) | CellBit(b) | CellBit(p));
           for (Mask t = targets; t; t &= t - 1) changed |= Eliminate(Low(t), z);
-          if (changed) return true;
+          if (changed) {
+            Pattern(-1, std::countr_zero(z) + 1, {p, a, b});
+            return true;
+          }
         }
       }
     }
@@ -325,7 +382,10 @@ class Logic {
     int best = -1;
     for (int c = 0; c < cells_; ++c)
       if (!v_[c] && (best < 0 || std::popcount(cand_[c]) < std::popcount(cand_[best]))) best = c;
-    if (best >= 0) Place(best, sol_[best]);
+    if (best >= 0) {
+      Placed(s_.boxOf[best] >= 0 ? s_.boxOf[best] : best / n_, best, sol_[best]);
+      Place(best, sol_[best]);
+    }
   }
 
   const Shape& s_;
@@ -335,6 +395,7 @@ class Logic {
   int v_[81];
   uint16_t cand_[81];
   int empty_ = 0;
+  SudokuStep* rec_ = nullptr;
 };
 
 }  // namespace
@@ -404,4 +465,21 @@ SudokuGrade SudokuGrader::Grade(const std::vector<int>& cells, int cr) {
     if (static_cast<int>(t) > static_cast<int>(g.hardest)) g.hardest = t;
   }
   return g;
+}
+
+std::vector<SudokuStep> SudokuGrader::NextSteps(const std::vector<int>& cells, int cr) {
+  std::vector<SudokuStep> steps;
+  if (cr < 2 || cr > 9 || static_cast<int>(cells.size()) != cr * cr) return steps;
+  std::vector<int> solution;
+  if (SudokuCounter::CountSolutions(cells, cr, 2, solution) != 1) return steps;
+  Logic logic(cr, solution);
+  for (int i = 0; i < cr * cr; ++i)
+    if (cells[i]) logic.Place(i, cells[i]);
+  while (logic.Empty() > 0) {
+    steps.emplace_back();
+    logic.Record(&steps.back());
+    logic.Step();
+    if (steps.back().Places()) break;
+  }
+  return steps;
 }

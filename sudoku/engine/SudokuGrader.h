@@ -36,6 +36,20 @@ struct SudokuGrade {
   std::string ToString() const;
 };
 
+// One step of the person-like solver, as a hint shows it. Regions are numbered rows 0..n-1, columns
+// n..2n-1, boxes 2n..3n-1.
+struct SudokuStep {
+  SudokuTechnique technique = SudokuTechnique::None;
+  bool claiming = false;     // locked candidates: the line's value lies in one box (else the box's on one line)
+  int region = -1;           // the region to look at, -1 when the step spans several (XY-wing)
+  int cell = -1;             // the cell placed by a single or a guess, -1 for an elimination
+  int value = 0;             // the value placed, or the one value taken away (intersections, fish, wings)
+  std::vector<int> cells;    // the cells that make the pattern, ascending
+  std::vector<int> values;   // the values of a pair or triple, ascending
+  std::vector<int> removed;  // cells that lose candidates, in the order they lose them
+  bool Places() const { return cell >= 0; }
+};
+
 class SudokuGrader {
  public:
   static const char* TechniqueName(SudokuTechnique t);
@@ -44,4 +58,7 @@ class SudokuGrader {
   // cells row by row (0 = empty) of a board of side 4, 6 or 9 (boxes as SudokuCounter); other sides are
   // graded on rows and columns.
   static SudokuGrade Grade(const std::vector<int>& cells, int cr);
+  // The steps the grader takes from this board (candidates from the placed cells alone) up to and including
+  // its next placement; empty when the board is full or has not exactly one solution.
+  static std::vector<SudokuStep> NextSteps(const std::vector<int>& cells, int cr);
 };

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
 #include "sudoku/play/MoreGameWindow.h"
+#include "sudoku/play/SudokuWindow.h"
 #include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/windows/MessageBox.h"
@@ -81,6 +82,10 @@ void SettingPanel::DoInit() {
   tw = ui_bind::Get<OrvTweenScale>(r, "tw");
   noSe = ui_bind::Child(r, "tw/sound/btnSe/noSe");
   noShock = ui_bind::Child(r, "tw/shock/btnShock/noShock");
+  btnPad = ui_bind::Get<OrvButton>(r, "tw/pad/btnPad");
+  noPad = ui_bind::Child(r, "tw/pad/btnPad/noPad");
+  btnNumberFirst = ui_bind::Get<OrvButton>(r, "tw/numberFirst/btnNumberFirst");
+  noNumberFirst = ui_bind::Child(r, "tw/numberFirst/btnNumberFirst/noNumberFirst");
   dd = ui_bind::Get<plat::Dropdown>(r, "tw/language/dd");
 }
 
@@ -118,11 +123,21 @@ void SettingPanel::Init() {
     ShakeManager::inst().IsOpenShake(!ShakeManager::inst().IsOpenShake());
     RefreshMarks();
   });
+  SetOnClick(btnPad.get(), [this] {
+    SudokuWindow::CountingPad(!SudokuWindow::CountingPad());
+    RefreshMarks();
+  });
+  SetOnClick(btnNumberFirst.get(), [this] {
+    SudokuWindow::NumberFirst(!SudokuWindow::NumberFirst());
+    RefreshMarks();
+  });
 }
 
 void SettingPanel::RefreshMarks() {
   SetActive(noSe.get(), !SoundManager::inst()->IsOpenSe());
   SetActive(noShock.get(), !ShakeManager::inst().IsOpenShake());
+  SetActive(noPad.get(), !SudokuWindow::CountingPad());
+  SetActive(noNumberFirst.get(), !SudokuWindow::NumberFirst());
 }
 
 void SettingPanel::DoShow() {
@@ -146,9 +161,13 @@ void SettingPanel::OnCloned(const std::function<plat::GameObject*(plat::GameObje
   clone_refs::Remap(btnMoreGame, map);
   clone_refs::Remap(btnSe, map);
   clone_refs::Remap(btnShock, map);
+  clone_refs::Remap(btnPad, map);
+  clone_refs::Remap(btnNumberFirst, map);
   clone_refs::Remap(tw, map);
   clone_refs::Remap(noSe, map);
   clone_refs::Remap(noShock, map);
+  clone_refs::Remap(noPad, map);
+  clone_refs::Remap(noNumberFirst, map);
   clone_refs::Remap(dd, map);
   inited_ = false;
 }

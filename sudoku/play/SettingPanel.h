@@ -1,5 +1,5 @@
-// The settings panel: sound and vibration switches, the language, and links to the maker (about, contact,
-// more games). Its children are bound by path; the template sets the two links.
+// The settings panel: sound, vibration, counting-pad and number-first switches, the language, and links to the
+// maker (about, contact, more games). Its children are bound by path; the template sets the two links.
 #pragma once
 
 #include <string>
@@ -18,9 +18,9 @@ class SettingPanel : public Window {
   // The panel, initialised (Init) when first made.
   static SettingPanel* inst();
 
-  plat::Ref<OrvButton> btnClose, btnClose2, btnAbout, btnContact, btnMoreGame, btnSe, btnShock;
+  plat::Ref<OrvButton> btnClose, btnClose2, btnAbout, btnContact, btnMoreGame, btnSe, btnShock, btnPad, btnNumberFirst;
   plat::Ref<OrvTweenScale> tw;
-  plat::Ref<plat::GameObject> noSe, noShock;
+  plat::Ref<plat::GameObject> noSe, noShock, noPad, noNumberFirst;
   plat::Ref<plat::Dropdown> dd;
   std::string myWeb = "https://www.example.com/";
   std::string email = "feedback@example.com";

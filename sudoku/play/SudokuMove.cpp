@@ -43,6 +43,30 @@ std::vector<int> ClearNotes(SudokuGameData& game, const SudokuElement& e) {
   return changed;
 }
 
+// The numbers no placed cell of e's row, column or box holds, ascending.
+std::vector<int> Allowed(const SudokuGameData& game, const SudokuElement& e) {
+  std::vector<bool> taken(static_cast<size_t>(game.CR) + 1, false);
+  for (auto& op : game.elements)
+    if (op && op->type == EleType::Kowned && op.get() != &e && SameRegion(*op, e) && op->num >= 1 && op->num <= game.CR)
+      taken[static_cast<size_t>(op->num)] = true;
+  std::vector<int> out;
+  for (int n = 1; n <= game.CR; ++n)
+    if (!taken[static_cast<size_t>(n)]) out.push_back(n);
+  return out;
+}
+
+std::vector<int> FillNotes(SudokuGameData& game) {
+  std::vector<int> changed;
+  for (auto& fp : game.elements) {
+    SudokuElement* f = fp.get();
+    if (!f || f->type == EleType::Kowned) continue;
+    f->type = EleType::Token;
+    f->tokens = Allowed(game, *f);
+    changed.push_back(f->index);
+  }
+  return changed;
+}
+
 SudokuMoveResult Right(SudokuGameData& game, SudokuElement& e) {
   SudokuMoveResult r;
   r.cell = e.index;
@@ -77,6 +101,9 @@ SudokuMoveResult Wrong(SudokuGameData& game, const SudokuElement& e) {
 SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool numberInFlight) {
   if (!game.sudoku || numberInFlight) return SudokuOutcome::Refused;
   if (game.IsOver()) return SudokuOutcome::Over;
+  // The custom board is the player's own working grid, with no solution to fill notes from.
+  if (move.kind == SudokuMove::Kind::FillNotes)
+    return game.modeType == ModeType::Custom ? SudokuOutcome::Refused : SudokuOutcome::Noted;
   const SudokuElement* e = CellOf(game, move.cell);
   if (!e) return SudokuOutcome::Refused;
   const bool custom = game.modeType == ModeType::Custom;
@@ -87,6 +114,7 @@ SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool
       // A custom cell holds the player's working value, so only the givens are fixed there.
       if (custom ? e->IsFirstKowned : e->type == EleType::Kowned) return SudokuOutcome::Refused;
       return move.kind == SudokuMove::Kind::Note ? SudokuOutcome::Noted : SudokuOutcome::Right;
+    case SudokuMove::Kind::FillNotes: break;
     case SudokuMove::Kind::Tip:
       if (custom || e->type == EleType::Kowned) return SudokuOutcome::Refused;
       return game.tools <= 0 ? SudokuOutcome::NoTips : SudokuOutcome::Right;
@@ -99,10 +127,15 @@ SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool nu
   r.cell = move.cell;
   r.outcome = CheckMove(game, move, numberInFlight);
   if (!r.Changed()) return r;
+  if (move.kind == SudokuMove::Kind::FillNotes) {
+    r.notesCleared = FillNotes(game);
+    return r;
+  }
   SudokuElement& e = *CellOf(game, move.cell);
   switch (move.kind) {
     case SudokuMove::Kind::Note: ToggleNote(e, move.number); return r;
     case SudokuMove::Kind::Tip: --game.tools; return Right(game, e);
+    case SudokuMove::Kind::FillNotes: return r;
     case SudokuMove::Kind::Enter:
       if (game.modeType == ModeType::Custom) {
         e.type = EleType::Kowned;
@@ -114,6 +147,18 @@ SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool nu
       return move.number == e.num ? Right(game, e) : Wrong(game, e);
   }
   return r;
+}
+
+std::vector<int> SudokuPlacedCounts(const SudokuGameData& game) {
+  std::vector<int> counts(static_cast<size_t>(std::max(game.CR, 0)) + 1, 0);
+  for (auto& e : game.elements)
+    if (e && e->type == EleType::Kowned && e->num >= 1 && e->num <= game.CR) ++counts[static_cast<size_t>(e->num)];
+  return counts;
+}
+
+bool SudokuNumberFinished(const SudokuGameData& game, int number) {
+  if (number < 1 || number > game.CR) return false;
+  return SudokuPlacedCounts(game)[static_cast<size_t>(number)] >= game.CR;
 }
 
 const char* SudokuMoveSound(SudokuOutcome outcome) {

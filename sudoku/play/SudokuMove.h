@@ -7,7 +7,7 @@
 class SudokuGameData;
 
 struct SudokuMove {
-  enum class Kind { Enter, Note, Tip };
+  enum class Kind { Enter, Note, Tip, FillNotes };
 
   Kind kind = Kind::Enter;
   int cell = -1;   // cell index on the board
@@ -16,6 +16,8 @@ struct SudokuMove {
   static SudokuMove Enter(int cell, int number) { return {Kind::Enter, cell, number}; }
   static SudokuMove Note(int cell, int number) { return {Kind::Note, cell, number}; }
   static SudokuMove Tip(int cell) { return {Kind::Tip, cell, 0}; }
+  // Every empty cell's notes become the numbers its row, column and box still allow; no cell needed.
+  static SudokuMove FillNotes() { return {Kind::FillNotes, -1, 0}; }
 };
 
 enum class SudokuOutcome {
@@ -23,7 +25,7 @@ enum class SudokuOutcome {
   Won,      // the correct number that completed the board
   Wrong,    // a wrong number: 100 points and a life lost, lives remain
   Lost,     // the wrong number that used the last life
-  Noted,    // a note added or removed
+  Noted,    // a note added or removed, or the notes filled in
   NoTips,   // a tip asked for with none left (the screen offers a video)
   Over,     // the game is already won or lost: nothing changed
   Refused,  // nothing changed: no such cell, or the cell cannot take this move
@@ -33,7 +35,7 @@ struct SudokuMoveResult {
   SudokuOutcome outcome = SudokuOutcome::Refused;
   int cell = -1;
   // Note cells sharing a row, column or box with a correct number, their notes cleared of the numbers now
-  // placed; in board order, for the screen to redraw.
+  // placed; or every cell whose notes were filled in; in board order, for the screen to redraw.
   std::vector<int> notesCleared;
   // Cells to flash outward from the filled cell, in the order the screen plays them (left, right, top,
   // bottom, box); empty when no row, column or box was completed.
@@ -57,6 +59,12 @@ SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool
 // regions; a tip costs one tip and fills the cell with its solution as a right entry; a daily win marks the
 // day's puzzle done.
 SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool numberInFlight = false);
+
+// How many of each number the board shows (givens and right entries): [n] for number n, [0] unused.
+std::vector<int> SudokuPlacedCounts(const SudokuGameData& game);
+// With the counting pad on, a number the board already shows as many times as its side is finished: its
+// key is greyed and refuses entries and notes.
+bool SudokuNumberFinished(const SudokuGameData& game, int number);
 
 // The effect the board plays for a judged move: "3" right, "51" won, "21" wrong, "41" lost; nullptr for
 // everything else (a note, a refusal, no tips left), which plays nothing beyond the key's own tap sound.

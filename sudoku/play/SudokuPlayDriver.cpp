@@ -52,7 +52,8 @@ SudokuPlayDriver::Entry SudokuPlayDriver::Enter(int number) {
 SudokuPlayDriver::Entry SudokuPlayDriver::Tap(int number) {
   sounds_.emplace_back(kSudokuKeySound);
   const SudokuMove move = SudokuMove::Enter(SelectedCell(), number);
-  const Entry can = CheckMove(*game_, move, InFlight());
+  const Entry can = countingPad && SudokuNumberFinished(*game_, number) ? Entry::Refused
+                                                                          : CheckMove(*game_, move, InFlight());
   last_ = SudokuMoveResult{can, move.cell, {}, {}};
   if (can != Entry::Right) return can;
   flying_ = number;
@@ -70,8 +71,11 @@ SudokuPlayDriver::Entry SudokuPlayDriver::Land() {
 
 SudokuPlayDriver::Entry SudokuPlayDriver::Note(int number) {
   sounds_.emplace_back(kSudokuKeySound);
+  if (countingPad && SudokuNumberFinished(*game_, number)) return last_ = SudokuMoveResult{Entry::Refused, SelectedCell(), {}, {}}, Entry::Refused;
   return Play(SudokuMove::Note(SelectedCell(), number));
 }
+
+SudokuPlayDriver::Entry SudokuPlayDriver::FillNotes() { return Play(SudokuMove::FillNotes()); }
 
 SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
   if (!Select(index)) return Entry::Refused;

@@ -47,6 +47,11 @@ class SudokuPlayDriver {
   // Fills the selected cell with its solution for one tip (NoTips with none left: the video offer is the
   // screen's; Refused while a number is in flight).
   Entry UseTip();
+  // Fills every empty cell's notes with the numbers its row, column and box still allow.
+  Entry FillNotes();
+  // The counting pad setting (the screen's is on by default): on, a number the board shows as often as its
+  // side is refused. Off here unless a test asks, so the bare rules stay what is played.
+  bool countingPad = false;
 
   // The clock: whole seconds while it runs (it stops with the win and with the last life) and the game has
   // the focus.

@@ -13,7 +13,9 @@
 #include "framework/settings/NightModeMgr.h"
 #include "framework/settings/ShakeManager.h"
 #include "framework/sound/SoundManager.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/SudokuSaveGame.h"
@@ -106,6 +108,12 @@ void SudokuWindow::DoInit() {
   onClick(btnGuide, [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
   onClick(btnClose, [this] { ReturnStartUI(); });
   onClick(btnSet, [] { SettingPanel::inst()->Show(); });
+  onClick(btnFill, [this] { FillNotes(); });
+  onClick(btnTeach, [this] { Teach(); });
+  onClick(btnPause, [this] { PauseGame(); });
+  onClick(btnResume, [this] { ResumeGame(); });
+  if (plat::GameObject* card = hintCard.get())
+    if (auto* b = card->GetComponent<plat::Button>()) b->onClick.AddListener([this] { HideHint(); });
 
   AdsWrap::OnLookVideo.Subscribe([this](int type) { OnLookVideo(type); }, this);
   EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this,
@@ -156,6 +164,11 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   IsToken = false;
   IsCanClick = true;
   mySudokuShuJu = std::move(data);
+  picked_ = 0;
+  pausedByPlayer_ = false;
+  ShowPauseCover(false);
+  hintLit_.clear();
+  HideHint();
   xItems.clear();
   yItems.clear();
   gridItems.clear();
@@ -223,6 +236,9 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
     const bool lifeOn = game->modeType != ModeType::Custom;
     SetOn(life, lifeOn);
     SetOn(btnTip, lifeOn);
+    // The custom board is the player's own grid, with no solution to teach or fill notes from.
+    SetOn(btnTeach, lifeOn);
+    SetOn(btnFill, lifeOn);
     SetOn(score, game->modeType == ModeType::Cp || game->modeType == ModeType::Daily);
     // The tips counter and video mark sit beside the tip button and go with it.
     if (!lifeOn) {
@@ -233,6 +249,7 @@ void SudokuWindow::SettedSudoku(std::shared_ptr<SudokuGameData> data) {
   StartTimeCal();
   RefreshToken();
   SetCpName();
+  RefreshPad();
 }
 
 void SudokuWindow::setListNumberEnableFalse() {
@@ -260,7 +277,15 @@ void SudokuWindow::HandleKeys() {
   if (plat::ads::Presentation::fullScreen().kind != plat::ads::Presentation::Kind::None) return;
   const int cr = game->sudoku ? game->sudoku->CR : 0;
   if (cr <= 0) return;
+  // While paused only the key that resumes does anything.
+  if (Input::GetKeyDown(Key::P)) {
+    pausedByPlayer_ ? ResumeGame() : PauseGame();
+    return;
+  }
+  if (pausedByPlayer_) return;
   if (Input::GetKeyDown(Key::N)) ClickTokenBtn();
+  if (Input::GetKeyDown(Key::A)) FillNotes();
+  if (Input::GetKeyDown(Key::E)) Teach();
   if (Input::GetKeyDown(Key::T) || Input::GetKeyDown(Key::H)) UseTip();
   int dx = 0, dy = 0;
   if (Input::GetKeyDown(Key::Left)) dx = -1;
@@ -307,11 +332,50 @@ void SudokuWindow::OnClickElement(int index, int cr) {
   game->currentElement = e;
   SudokuElementItem* item = GetItem(e->index);
   if (item) item->BeSelected();
-  if (e->type == EleType::Kowned && game->modeType != ModeType::Custom) return;
+  if (e->type == EleType::Kowned && game->modeType != ModeType::Custom) {
+    LightPicked();
+    return;
+  }
   // The cell's row, column and box light up, so the player sees what the number must not repeat.
   for (auto* group : {&xItems[e->x], &yItems[e->y], &gridItems[e->currentGrid()]})
     for (auto& r : *group)
       if (SudokuElementItem* it = r.get()) it->Active(true);
+  if (picked_ > 0 && NumberFirst() && !pausedByPlayer_) {
+    ListView* pad = currentInputs.get();
+    const int k = picked_ - 1;
+    plat::GameObject* key = pad && k < static_cast<int>(pad->items.size()) && pad->items[k] ? pad->items[k]->gameObject() : nullptr;
+    EnterNumber(picked_, key);
+  }
+  LightPicked();
+}
+
+// ---- Number-first input ----
+
+namespace {
+std::string NumberFirstKey() { return plat::Application::productName() + "_NumberFirst"; }
+}  // namespace
+
+bool SudokuWindow::NumberFirst() { return plat::PlayerPrefs::GetInt(NumberFirstKey(), 0) == 1; }
+
+void SudokuWindow::NumberFirst(bool on) {
+  plat::PlayerPrefs::SetInt(NumberFirstKey(), on ? 1 : 0);
+  if (!WindowInst<SudokuWindow>::exists()) return;
+  SudokuWindow* w = inst();
+  if (!on) w->PickNumber(0);
+}
+
+void SudokuWindow::PickNumber(int i) {
+  picked_ = picked_ == i ? 0 : i;
+  RefreshPad();
+  LightPicked();
+}
+
+void SudokuWindow::LightPicked() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || picked_ <= 0) return;
+  for (auto& o : elements)
+    if (o && o->type == EleType::Kowned && o->num == picked_)
+      if (SudokuElementItem* it = GetItem(o->index)) it->BeSameNumber(true);
 }
 
 // ---- Entering a number ----
@@ -319,7 +383,7 @@ void SudokuWindow::OnClickElement(int index, int cr) {
 void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
   PlaySe(kSudokuKeySound);
   SudokuGameData* game = mySudokuShuJu.get();
-  if (!IsCanClick || !game) return;
+  if (!IsCanClick || !game || pausedByPlayer_) return;
   if (game->IsWin && game->modeType == ModeType::Daily) {
     Box("恭喜!闯关成功", "回到主界面", [this] { ReturnStartUI(); }, "否", nullptr);
     return;
@@ -336,6 +400,18 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
     return;
   }
+  if (CountingPad() && SudokuNumberFinished(*game, i)) return;  // a finished number's key is greyed
+  if (NumberFirst()) {
+    PickNumber(i);
+    return;
+  }
+  EnterNumber(i, source);
+}
+
+void SudokuWindow::EnterNumber(int i, plat::GameObject* source) {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !IsCanClick) return;
+  if (CountingPad() && SudokuNumberFinished(*game, i)) return;
   std::shared_ptr<SudokuElement> e = game->currentElement;
   if (!e) return;
   SudokuElementItem* item = GetItem(e->index);
@@ -426,6 +502,7 @@ void SudokuWindow::OnSetSuccess(SudokuElement& e, const SudokuMoveResult& r) {
     }
   }
   if (game) {
+    BoardChanged();
     ShowScoreText();
     for (const std::vector<int>& list : r.flashes) flash(list);
     PlaySe(SudokuMoveSound(r.outcome));
@@ -531,6 +608,132 @@ void SudokuWindow::UseTip() {
   const SudokuMoveResult r = ApplyMove(*game, move);
   freshTip(game->tools);
   OnSetSuccess(*e, r);
+}
+
+void SudokuWindow::FillNotes() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || pausedByPlayer_) return;
+  PlaySe(kSudokuKeySound);
+  const SudokuMoveResult r = ApplyMove(*game, SudokuMove::FillNotes(), !IsCanClick);
+  if (!r.Changed()) return;
+  for (int k : r.notesCleared)
+    if (SudokuElementItem* c = GetItem(k)) c->Refresh();
+}
+
+// ---- The teaching hint ----
+
+void SudokuWindow::Teach() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !game->sudoku || game->IsOver() || !IsCanClick || pausedByPlayer_) return;
+  PlaySe("11");
+  const std::vector<int> board = SudokuPlayerBoard(*game);
+  if (hintRung_ == 0 || board != hintBoard_) {
+    hint_ = SudokuFindHint(*game);
+    hintBoard_ = board;
+    hintRung_ = 0;
+  }
+  ++hintRung_;
+  if (hint_.Ok() && hintRung_ >= SudokuHint::kTipRung) {
+    // The last rung is the tip itself, on the cell the grader places next; it costs a tip as any tip does.
+    const int target = hint_.target;
+    HideHint();
+    OnClickElement(target, game->CR);
+    UseTip();
+    return;
+  }
+  if (hint_.Ok() && hintRung_ == 2 && hint_.step.Places()) OnClickElement(hint_.step.cell, game->CR);
+  LightHint(SudokuHintCells(hint_, hintRung_, game->CR));
+  ShowHintText();
+  if (!hint_.Ok()) hintRung_ = 0;
+}
+
+void SudokuWindow::ShowHintText() {
+  const int cr = mySudokuShuJu ? mySudokuShuJu->CR : 0;
+  SetText(hintTxt.get(), SudokuHintText(hint_, hintRung_, cr, Txt));
+  SetOn(hintCard, true);
+}
+
+void SudokuWindow::LightHint(const std::vector<int>& cells) {
+  for (int k : hintLit_)
+    if (SudokuElementItem* it = GetItem(k))
+      if (plat::GameObject* g = it->gameObject()->FindChild("hintLight")) g->SetActive(false);
+  hintLit_ = cells;
+  for (int k : hintLit_)
+    if (SudokuElementItem* it = GetItem(k))
+      if (plat::GameObject* g = it->gameObject()->FindChild("hintLight")) g->SetActive(true);
+}
+
+void SudokuWindow::HideHint() {
+  LightHint({});
+  hintRung_ = 0;
+  SetOn(hintCard, false);
+}
+
+void SudokuWindow::BoardChanged() {
+  HideHint();
+  // A picked number the board has finished is put down.
+  if (picked_ > 0 && mySudokuShuJu && SudokuNumberFinished(*mySudokuShuJu, picked_)) picked_ = 0;
+  RefreshPad();
+  LightPicked();
+}
+
+// ---- The counting pad ----
+
+namespace {
+std::string CountingPadKey() { return plat::Application::productName() + "_CountingPad"; }
+}  // namespace
+
+bool SudokuWindow::CountingPad() { return plat::PlayerPrefs::GetInt(CountingPadKey(), 1) == 1; }
+
+void SudokuWindow::CountingPad(bool on) {
+  plat::PlayerPrefs::SetInt(CountingPadKey(), on ? 1 : 0);
+  // Only a screen already made is redrawn: the settings panel opens from the main menu too.
+  if (!WindowInst<SudokuWindow>::exists()) return;
+  if (SudokuWindow* w = inst(); w->isShowing) w->RefreshPad();
+}
+
+void SudokuWindow::RefreshPad() {
+  ListView* pad = currentInputs.get();
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!pad || !game) return;
+  const bool on = CountingPad() && game->modeType != ModeType::Custom;
+  const std::vector<int> placed = SudokuPlacedCounts(*game);
+  for (size_t k = 0; k < pad->items.size(); ++k) {
+    ListItem* key = pad->items[k].get();
+    if (!key) continue;
+    const int number = static_cast<int>(k) + 1;
+    const int left = number < static_cast<int>(placed.size()) ? game->CR - placed[static_cast<size_t>(number)] : 0;
+    if (plat::GameObject* c = key->gameObject()->FindChild("count")) {
+      c->SetActive(on && left > 0);
+      SetText(c->GetComponent<plat::Text>(), std::to_string(left));
+    }
+    if (plat::GameObject* d = key->gameObject()->FindChild("done")) d->SetActive(on && left <= 0);
+    if (plat::GameObject* p = key->gameObject()->FindChild("picked")) p->SetActive(number == picked_);
+  }
+}
+
+// ---- Pause ----
+
+void SudokuWindow::PauseGame() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || !game->sudoku || game->IsOver() || pausedByPlayer_) return;
+  PutChipBack();
+  pausedByPlayer_ = true;
+  ShowPauseCover(true);
+  Save();
+}
+
+void SudokuWindow::ResumeGame() {
+  if (!pausedByPlayer_) return;
+  pausedByPlayer_ = false;
+  ShowPauseCover(false);
+}
+
+// The board and the pad are not drawn at all under the cover, so no number can show through it.
+void SudokuWindow::ShowPauseCover(bool on) {
+  SetOn(pauseGo, on);
+  for (const char* part : {"game", "bottom"})
+    if (plat::GameObject* g = gameObject()->FindChild(part)) g->SetActive(!on);
 }
 
 void SudokuWindow::freshTip(int n) {
@@ -687,7 +890,8 @@ void SudokuWindow::DoPauseKey() {
 }
 
 bool SudokuWindow::BoardInFront() const {
-  return isShowing && focused_ && !paused_ && isTop() && !MessageBoxManager::inst().isShowingMsgBox();
+  return isShowing && focused_ && !paused_ && !pausedByPlayer_ && isTop() &&
+         !MessageBoxManager::inst().isShowingMsgBox();
 }
 
 void SudokuWindow::OnApplicationPause(bool paused) {
@@ -698,6 +902,9 @@ void SudokuWindow::OnApplicationPause(bool paused) {
 void SudokuWindow::DoApplicationFocus(bool focus) {
   focused_ = focus;
   if (!isShowing) return;
+  // Losing the focus pauses the game: the board stays covered until the player resumes. A full-screen ad
+  // takes the focus too, but the player comes straight back from it to the board.
+  if (!focus && plat::ads::Presentation::fullScreen().kind == plat::ads::Presentation::Kind::None) PauseGame();
   plat::Debug::Log("保存游戏");
   TurnCurrentGame();
   Save();
@@ -708,6 +915,7 @@ void SudokuWindow::OnLanguageChange(const std::any&) {
   plat::Text* s = score.get();
   if (s && s->gameObject()->activeSelf() && mySudokuShuJu) ShowScoreText();
   SetCpName();
+  if (hintRung_ > 0) ShowHintText();
 }
 
 void SudokuWindow::SetCpName() {

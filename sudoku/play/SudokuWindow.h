@@ -11,6 +11,7 @@
 
 #include "platform/Scene.h"
 #include "sudoku/play/SudokuGameData.h"
+#include "sudoku/play/SudokuHint.h"
 #include "sudoku/play/SudokuMove.h"
 #include "sudoku/play/SudokuWindowAutoProduce.h"
 
@@ -48,6 +49,28 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void ClickTokenBtn();
   void RefreshToken();
   void UseTip();
+  // Writes every empty cell's possible numbers into its notes.
+  void FillNotes();
+  // The next rung of the teaching hint: the region and the technique, then the cells and the step's
+  // sentence, then the tip on the cell of the next placement. A changed board starts again at rung 1.
+  void Teach();
+  void HideHint();
+  int HintRung() const { return hintRung_; }
+  const SudokuHint& Hint() const { return hint_; }
+  // Pause covers the whole screen and holds the clock until resumed.
+  void PauseGame();
+  void ResumeGame();
+  bool Paused() const { return pausedByPlayer_; }
+  // Each pad key shows how many of its number are still to be placed; a finished number is greyed.
+  void RefreshPad();
+  // The counting pad (on by default): counts on the keys, finished numbers greyed and refusing taps.
+  static bool CountingPad();
+  static void CountingPad(bool on);
+  // Input by number first (off by default): a pad tap picks the number, which stays lit with every cell
+  // holding it; each cell tapped then takes it. A second tap on the key puts it down.
+  static bool NumberFirst();
+  static void NumberFirst(bool on);
+  int PickedNumber() const { return picked_; }
   // What a judged entry shows: the cell, score and lives, flashes, sounds, the end of the game.
   void OnSetSuccess(SudokuElement& ele, const SudokuMoveResult& r);
   void OnSetFail(SudokuElement& ele, const SudokuMoveResult& r);
@@ -81,7 +104,8 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void OnLookVideo(int type);
 
   // Desktop keys, mapped onto the taps: digits enter a number in the selected cell, arrows move the selection
-  // (from the centre when nothing is selected), N toggles notes, T or H uses a tip.
+  // (from the centre when nothing is selected), N toggles notes, T or H uses a tip, A fills the notes, E
+  // shows the next rung of the teaching hint, P pauses and resumes.
   void HandleKeys();
   void Update() override { HandleKeys(); }
   void DoInit() override;
@@ -103,6 +127,21 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void ShowScoreText();
   void ShowLifeText();
   void PutChipBack();
+  void LightHint(const std::vector<int>& cells);
+  void ShowHintText();
+  // The board changed under the hint: it is put away.
+  void BoardChanged();
+  void ShowPauseCover(bool on);
+  // The number entered into the selected cell, or noted: a chip flies from source and is judged on landing.
+  void EnterNumber(int i, plat::GameObject* source);
+  void PickNumber(int i);
+  void LightPicked();
+  int picked_ = 0;  // the number picked on the pad in number-first input, 0 when none
+  SudokuHint hint_;
+  int hintRung_ = 0;
+  std::vector<int> hintBoard_;  // the board the hint was found on
+  std::vector<int> hintLit_;
+  bool pausedByPlayer_ = false;
   int lastEntry_ = 0;
   bool focused_ = true, paused_ = false;  // the number of the chip in flight, shown in the cell when it is refused
 };

@@ -33,4 +33,11 @@ void SudokuWindowAutoProduce::DoInit() {
   listNumbers6 = ui_bind::Get<ListView>(r, "bottom/numbersPanel/listNumbers6");
   listNumbers4 = ui_bind::Get<ListView>(r, "bottom/numbersPanel/listNumbers4");
   topGo = ui_bind::Child(r, "topGo");
+  btnPause = ui_bind::Get<plat::Button>(r, "top/topPar/top/btnPause");
+  btnFill = ui_bind::Get<plat::Button>(r, "bottom/tools/btnFill");
+  btnTeach = ui_bind::Get<plat::Button>(r, "bottom/tools/btnTeach");
+  hintCard = ui_bind::Child(r, "game/hintCard");
+  hintTxt = ui_bind::Get<plat::Text>(r, "game/hintCard/txt");
+  pauseGo = ui_bind::Child(r, "pauseGo");
+  btnResume = ui_bind::Get<plat::Button>(r, "pauseGo/panel/btnResume");
 }

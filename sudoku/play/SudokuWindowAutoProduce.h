@@ -38,6 +38,13 @@ class SudokuWindowAutoProduce : public Window {
   plat::Ref<ListView> listNumbers6;
   plat::Ref<ListView> listNumbers4;
   plat::Ref<plat::GameObject> topGo;
+  plat::Ref<plat::Button> btnPause;
+  plat::Ref<plat::Button> btnFill;
+  plat::Ref<plat::Button> btnTeach;
+  plat::Ref<plat::GameObject> hintCard;
+  plat::Ref<plat::Text> hintTxt;
+  plat::Ref<plat::GameObject> pauseGo;
+  plat::Ref<plat::Button> btnResume;
 
   void DoInit() override;
 };

@@ -43,7 +43,9 @@ doc = json.loads(open(sys.argv[1], encoding="utf-8-sig").read())
 known = {int(k) for k in doc["kowned"].split(",") if k}
 cell = next(i for i in range(81) if i not in known)
 answer = int(doc["content"][cell])
-wrong = [v for v in range(1, 10) if v != answer][:3]
+# Numbers the board still lacks: the counting pad refuses one placed nine times.
+placed = [int(doc["content"][k]) for k in known]
+wrong = [v for v in range(1, 10) if v != answer and placed.count(v) < 9][:3]
 r, c = divmod(cell, 9)
 print(92 + 112 * c, 372 + 112 * r, " ".join(str(round(74 + 116.25 * (v - 1))) for v in wrong))
 PY

@@ -216,6 +216,7 @@ TEST_F(SudokuWindowTest, TapsLightTheCellItsLinesAndTheSameNumber) {
 }
 
 TEST_F(SudokuWindowTest, RightAndWrongEntriesAreJudgedWhenTheChipLands) {
+  SudokuWindow::CountingPad(false);  // the wrong 1 below is a number the board has finished
   auto game = Start(kCp4, 1);
   const int lives = game->life;
   TapNode(Cell(1)->gameObject());
@@ -422,6 +423,7 @@ TEST_F(SudokuWindowTest, NextPuzzleFollowsTheChapterOrder) {
 }
 
 TEST_F(SudokuWindowTest, FocusChangesAndHidingSaveTheGame) {
+  SudokuWindow::CountingPad(false);  // the wrong 1 below is a number the board has finished
   auto game = Start(kCp4, 1);
   Enter(1, 1);
   Enter(2, 1);  // wrong
@@ -568,8 +570,12 @@ TEST_F(SudokuWindowTest, TheClockCountsOnlyWhileTheBoardIsInFront) {
       {"the settings panel", [] { SettingPanel::inst()->Show(); }, [] { SettingPanel::inst()->Hide(); }},
       {"the rules", [] { PlayRuleWindow::inst()->Show(); }, [] { PlayRuleWindow::inst()->Hide(); }},
       {"the rating prompt", [] { StarUI::inst()->Show(); }, [] { StarUI::inst()->Hide(); }},
+      // Losing the focus pauses the game, so the board stays covered until the player resumes.
       {"focus lost", [] { plat::Engine::inst().SendApplicationFocus(false); },
-       [] { plat::Engine::inst().SendApplicationFocus(true); }},
+       [this] {
+         plat::Engine::inst().SendApplicationFocus(true);
+         win->ResumeGame();
+       }},
       {"in the background", [] { plat::Engine::inst().SendApplicationPause(true); },
        [] { plat::Engine::inst().SendApplicationPause(false); }},
   };

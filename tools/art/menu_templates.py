@@ -298,15 +298,17 @@ def setting_panel():
                                        "pos": [30, 0], "size": [-30, 0]}, align="MiddleLeft", name="label")])],
              active=False)])
     link = lambda name, key, y, color: button(name, rect((0.5, 1), (0, y), (820, 120), (0.5, 1)), color, "", key, 48)
-    panel = card("tw", (940, 1190), [
+    panel = card("tw", (940, 1490), [
         label("", 68, TEXT, "设置", True, rect((0.5, 1), (0, -50), (600, 100), (0.5, 1)), name="title"),
         round_btn("btnClose2", (-80, -80), "✕", BG, SUB, 110, anchor=(1, 1)),
         row("sound", "音效", -200, switch("btnSe", "noSe")),
         row("shock", "震动", -350, switch("btnShock", "noShock")),
         row("language", "语言", -500, dd),
-        link("btnAbout", "关于我们", -720, BLUE),
-        link("btnContact", "联系我们", -870, TEAL),
-        link("btnMoreGame", "更多游戏", -1020, PURPLE),
+        row("pad", "计数键盘", -650, switch("btnPad", "noPad")),
+        row("numberFirst", "数字优先", -800, switch("btnNumberFirst", "noNumberFirst")),
+        link("btnAbout", "关于我们", -1020, BLUE),
+        link("btnContact", "联系我们", -1170, TEAL),
+        link("btnMoreGame", "更多游戏", -1320, PURPLE),
     ], [tween()])
     comp = {"type": "SettingPanel", "myWeb": "https://www.example.com/", "email": "feedback@example.com"}
     return node("SettingPanel", full(), [comp], [

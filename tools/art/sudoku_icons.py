@@ -131,9 +131,28 @@ def video():
     return union(minus(screen, play), lens)
 
 
+def pause():
+    return union(rect(30, 20, 56, 108, 6), rect(72, 20, 98, 108, 6))
+
+
+def play():
+    return polygon([(34, 16), (34, 112), (110, 64)])
+
+
+def steps():
+    """Three rising steps: the hint that teaches one rung at a time."""
+    return union(rect(12, 84, 48, 112, 4), rect(46, 54, 82, 112, 4), rect(80, 20, 116, 112, 4))
+
+
+def fill():
+    """A 3 x 3 block of small notes."""
+    return union(*[circle(28 + 36 * c, 28 + 36 * r, 12) for r in range(3) for c in range(3)])
+
+
 ICONS = {
     "back": back, "replay": replay, "gear": gear, "moon": moon, "heart": heart,
     "bulb": bulb, "pencil": pencil, "clock": clock, "video": video,
+    "pause": pause, "play": play, "steps": steps, "fill": fill,
 }
 
 

@@ -19,6 +19,8 @@ DAY = {
     "note": "#56657A", "accent": "#2C6BD0", "btn": "#FFFFFF", "btnIcon": "#3B5878",
     "label": "#3B5878", "title": "#22303F", "info": "#4A5E78", "heart": "#E25563",
     "noteOn": "#2C6BD0", "noteOnTxt": "#FFFFFF", "tip": "#F2A516",
+    "count": "#7A8AA0", "done": "#F2F4F8C8", "hintBg": "#FFF4D6", "hintTxt": "#5A4410", "hintCell": "#FFE39A",
+    "cover": "#F2F4F8",
 }
 NIGHT = {
     "bg": "#11161E", "card": "#1C2430", "thin": "#324052", "thick": "#8FA2BC",
@@ -27,6 +29,8 @@ NIGHT = {
     "note": "#8E9BB0", "accent": "#83B5FF", "btn": "#1C2430", "btnIcon": "#C3CFDF",
     "label": "#C3CFDF", "title": "#E4E9F0", "info": "#AEBBCD", "heart": "#FF6B7A",
     "noteOn": "#3A6FC4", "noteOnTxt": "#FFFFFF", "tip": "#F7B733",
+    "count": "#8E9BB0", "done": "#11161EC8", "hintBg": "#3A3220", "hintTxt": "#FFE7A8", "hintCell": "#6C5B24",
+    "cover": "#11161E",
 }
 
 BOARD = 1020          # board side
@@ -171,6 +175,7 @@ def cell_item(side, digit, note, root):
         node("bg", stretch(), image(key="card", raycast=True)),
         node("beActive", stretch(), None, [node("img", stretch(), image(key="rowcol"))], active=False),
         node("lightSameNumber", stretch(), None, [node("img", stretch(), image(key="same"))], active=False),
+        node("hintLight", stretch(), None, [node("img", stretch(), image(key="hintCell"))], active=False),
         node("light", stretch(), None, [node("img", stretch(), image(key="sel"))], active=False),
         node("flashLight", stretch(), None, [node("img", stretch(), image(key="flash"))], active=False),
         node("txt", stretch(), [{"type": "Text", "text": "", "fontSize": digit, "color": DAY["given"],
@@ -230,7 +235,13 @@ def pad(side, suffix):
         {"type": "Button", "transition": "None"},
     ], [
         node("bg", stretch(), image(key="btn", shape="RoundedRect", radius=28, raycast=True)),
+        # The number picked in number-first input.
+        node("picked", stretch(), image(key="same", shape="RoundedRect", radius=28, own=True), active=False),
         node("txt", stretch(), text("", 96 if side == 9 else 110, "accent", bold=True)),
+        # How many of the number are still to be placed, and the cover that greys a finished number.
+        node("count", {"anchor": [1, 1], "pivot": [1, 1], "pos": [-8, -6], "size": [60, 50]},
+             text("", 36 if side == 9 else 44, "count", align="UpperRight", own=True)),
+        node("done", stretch(), image(key="done", shape="RoundedRect", radius=28, own=True), active=False),
     ])
     return node(name, stretch(), [
         {"type": "ListView", "grid": base, "itemSources": base + "/key", "itemParent": base},
@@ -239,22 +250,31 @@ def pad(side, suffix):
     ], [key], active=False)
 
 
-def tool_button(name, x, sprite, label_key, extra=None, faces=None):
-    kids = faces or [
-        node("bg", stretch(), image(key="btn", shape="RoundedRect", radius=40, raycast=True)),
-        icon("icon", tl(40, 28, 64, 64), "btnIcon", sprite),
-        node("label", tl(112, 0, 150, 120), text("", 50, "label", align="MiddleLeft", bold=True, lang=label_key)),
+TOOL_W, TOOL_GAP = 246, 12
+
+
+def tool_x(k):
+    return (W - 4 * TOOL_W - 3 * TOOL_GAP) / 2 + k * (TOOL_W + TOOL_GAP)
+
+
+def tool_faces(bg, fg, sprite, label_key):
+    """Icon above its label, so four buttons share the row in every language."""
+    return [
+        node("bg", stretch(), image(key=bg, shape="RoundedRect", radius=36, raycast=True)),
+        icon("icon", center(0, 24, 56, 56), fg, sprite),
+        node("label", {"anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 6], "size": [TOOL_W - 16, 48]},
+             text("", 38, fg, bold=True, lang=label_key)),
     ]
-    return node(name, bl(x, 0, 380, 120), [{"type": "OrvButton"}], kids + (extra or []))
+
+
+def tool_button(name, k, sprite, label_key, extra=None, faces=None):
+    kids = faces or tool_faces("btn", "label", sprite, label_key)
+    return node(name, bl(tool_x(k), 0, TOOL_W, 120), [{"type": "OrvButton"}], kids + (extra or []))
 
 
 def note_faces():
     def face(name, bg, fg, active):
-        return node(name, stretch(), None, [
-            node("bg", stretch(), image(key=bg, shape="RoundedRect", radius=40, raycast=True)),
-            icon("icon", tl(40, 28, 64, 64), fg, "pencil"),
-            node("label", tl(112, 0, 240, 120), text("", 50, fg, align="MiddleLeft", bold=True, lang="笔记")),
-        ], active=active)
+        return node(name, stretch(), None, tool_faces(bg, fg, "pencil", "笔记"), active=active)
     # "active" is the face while note mode is off, "unActive" while it is on.
     return [face("active", "btn", "label", True), face("unActive", "noteOn", "noteOnTxt", False)]
 
@@ -264,6 +284,7 @@ def build():
         node("topPar", stretch(), None, [
             node("top", stretch(), None, [
                 round_button("btnCloseR", 36, 24, sprite="back"),
+                round_button("btnPause", 334, 24, sprite="pause"),
                 round_button("btnMoon", 484, 24, sprite="moon"),
                 node("menus", stretch(), None, [
                     round_button("btnReplay", 634, 24, sprite="replay"),
@@ -289,24 +310,48 @@ def build():
     game_kids.append(node("time", tl(420, 222, 240, 76), text("00:00", 52, "info", bold=True), [
         icon("icon", tl(-28, 12, 52, 52), "info", "clock"),
     ]))
+    # The teaching hint's sentence, over the title and the info row while it is up; a tap puts it away.
+    hint_txt = text("", 40, "hintTxt", bold=True, own=True)
+    hint_txt[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": 26, "resizeTextMaxSize": 40})
+    game_kids.append(node("hintCard", tl(30, 140, W - 60, 160), [{"type": "OrvButton"}], [
+        node("bg", stretch(), image(key="hintBg", shape="RoundedRect", radius=28, raycast=True, own=True)),
+        node("txt", stretch(24), hint_txt),
+    ], active=False))
     game = node("game", column(), None, game_kids)
 
     # The lowest 150 units stay free for the banner the screen shows.
+    # The tips counter and video mark sit in the tip button's corner.
+    badge = tool_x(3) + TOOL_W - 84
     tools = node("tools", bl(0, 455, W, 120), None, [
-        tool_button("btnNote", 130, "pencil", "笔记", faces=note_faces()),
-        tool_button("btnTip", 570, "bulb", "提示"),
-        node("toolTxt", bl(830, 0, 110, 120), text("x3", 50, "tip", bold=True, own=True)),
-        node("videoIcon", bl(850, 28, 64, 64), image(key="tip", sprite="sprites/sudoku/video", own=True), active=False),
+        tool_button("btnNote", 0, "pencil", "笔记", faces=note_faces()),
+        tool_button("btnFill", 1, "fill", "填笔记"),
+        tool_button("btnTeach", 2, "steps", "讲解"),
+        tool_button("btnTip", 3, "bulb", "提示"),
+        node("toolTxt", bl(badge, 64, 80, 56), text("x3", 40, "tip", bold=True, own=True)),
+        node("videoIcon", bl(badge + 20, 68, 48, 48), image(key="tip", sprite="sprites/sudoku/video", own=True),
+             active=False),
     ])
     numbers = node("numbersPanel", bl(0, 225, W, 220), None, [pad(9, ""), pad(6, "6"), pad(4, "4")])
     bottom = node("bottom", column(), None, [tools, numbers])
+
+    # Covers everything while the game is paused, so nothing of the board shows; only resume is offered.
+    pause_go = node("pauseGo", stretch(), image(key="cover", raycast=True, own=True), [
+        node("panel", column(), None, [
+            node("txt", center(0, 160, 800, 120), text("", 80, "title", bold=True, own=True, lang="暂停")),
+            node("btnResume", center(0, -60, 420, 140), [{"type": "OrvButton"}], [
+                node("bg", stretch(), image(key="noteOn", shape="RoundedRect", radius=70, raycast=True, own=True)),
+                icon("icon", tl(48, 38, 64, 64), "noteOnTxt", "play"),
+                node("label", tl(120, 0, 260, 140), text("", 56, "noteOnTxt", bold=True, own=True, lang="continue")),
+            ]),
+        ]),
+    ], active=False)
 
     # Covers the screen until a game is put on it.
     top_go = node("topGo", stretch(), image(key="bg", raycast=True, own=True))
 
     return node("sudokuwindow", stretch(), None, [
         node("bgFill", stretch(), image(key="bg", raycast=True)),
-        top, game, bottom, top_go,
+        top, game, bottom, pause_go, top_go,
     ])
 
 

@@ -71,6 +71,11 @@ window focus-lost
 wait 2.0
 window focus-gained
 expect-text game/time "00:03"
+# Losing the focus paused the game: the board stays covered until the player resumes.
+expect-active pauseGo
+wait 1.0
+expect-text game/time "00:03"
+tap pauseGo/panel/btnResume
 wait 1.0
 expect-text game/time "00:04"
 SCRIPT
