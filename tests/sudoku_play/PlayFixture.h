@@ -27,6 +27,7 @@
 #include "sudoku/play/SudokuWrap.h"
 #include "tests/utils/LogCapture.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
 
 class PlayFixture : public ::testing::Test {
  protected:
@@ -81,6 +82,15 @@ class PlayFixture : public ::testing::Test {
   static void ScreensDown() {
     plat::Engine::Reset();
     UIManager::inst().Reset();
+  }
+  // A fresh process before its start scene: no scene, no screens, preferences and memory state read again.
+  void Boot() {
+    plat::Engine::Reset();
+    plat::Templates::ClearCache();
+    UIManager::inst().Reset();
+    WindowManager::inst().Reset();
+    Fresh();
+    SudokuManager::inst().cps.clear();
   }
 
   std::filesystem::path DataFile(const std::string& rel) const { return root / rel; }
