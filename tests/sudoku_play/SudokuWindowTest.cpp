@@ -144,7 +144,7 @@ TEST_F(SudokuWindowTest, PutsTheBoardOfTheGameOnTheScreen) {
   EXPECT_FALSE(win->currentInputs->grid->enabled()) << "keys keep their first places";
   EXPECT_EQ(TextOf(Cell(0)->txt), "2");
   EXPECT_FALSE(Shown(Cell(1)->txt));
-  EXPECT_EQ(TextOf(win->life), ":" + std::to_string(game->life));
+  EXPECT_EQ(TextOf(win->life), std::to_string(game->life));
   EXPECT_EQ(TextOf(win->time), "00:00");
   EXPECT_FALSE(TextOf(win->title).empty());
   EXPECT_EQ(win->gridItems.size(), 4u);
@@ -240,7 +240,7 @@ TEST_F(SudokuWindowTest, RightAndWrongEntriesAreJudgedWhenTheChipLands) {
   for (int i = 0; i < 60 && !win->IsCanClick; ++i) Frames(1);
   EXPECT_EQ(game->life, lives - 1);
   EXPECT_EQ(game->score, 0);
-  EXPECT_EQ(TextOf(win->life), ":" + std::to_string(lives - 1));
+  EXPECT_EQ(TextOf(win->life), std::to_string(lives - 1));
   EXPECT_EQ(win->elements[2]->type, EleType::Unkowned) << "the wrong number is not kept";
   EXPECT_TRUE(On(Cell(2)->error));
   EXPECT_EQ(TextOf(Cell(2)->errorTxt), "1");
@@ -365,7 +365,7 @@ TEST_F(SudokuWindowTest, TheLastLifeStopsTheClockAndAVideoLifeRestartsIt) {
 
   AdsWrap::OnLookVideo.Snapshot()(0);
   EXPECT_EQ(game->life, 1);
-  EXPECT_EQ(TextOf(win->life), ":1");
+  EXPECT_EQ(TextOf(win->life), "1");
   Frames(61);
   EXPECT_EQ(game->time, 3) << "resumed from where it stopped";
 

@@ -375,13 +375,17 @@ def over_window():
                  [label("", 62, "#FFFFFF", "恭喜!闯关成功", True)])]),
         node("top", rect((0.5, 0.5), (0, 290), (900, 120)), [], [
             label("", 60, TEXT, bold=True, name="lvlTxt")]),
-        node("center", rect((0.5, 0.5), (0, 60), (800, 300)), [], [
-            node("time", rect((0.5, 1), (0, 0), (700, 130), (0.5, 1)), img(BG, radius=36), [
+        # A column, so that the time alone (no best time in endless, custom and daily games) sits in the middle.
+        node("center", rect((0.5, 0.5), (0, 60), (800, 300)),
+             [{"type": "VerticalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter",
+               "childControlWidth": False, "childControlHeight": False,
+               "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+            node("time", rect(size=(700, 130)), img(BG, radius=36), [
                 label("", 48, SUB, "用时", r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
                       name="label"),
                 label("00:00", 64, BLUE, bold=True, r=rect((1, 0.5), (-50, 0), (300, 100), (1, 0.5)),
                       align="MiddleRight", name="timeTxt")]),
-            node("best", rect((0.5, 0), (0, 0), (700, 130), (0.5, 0)), img(BG, radius=36), [
+            node("best", rect(size=(700, 130)), img(BG, radius=36), [
                 label("", 48, SUB, "最佳", r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
                       name="label"),
                 label("00:00", 64, GOLD, bold=True, r=rect((1, 0.5), (-50, 0), (300, 100), (1, 0.5)),
