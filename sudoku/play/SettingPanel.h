@@ -1,5 +1,5 @@
-// The settings panel: sound and vibration switches, the language, and links to the maker (about, contact,
-// more games). Its template carries the component with every field set.
+// The settings panel: sound and vibration switches, the language, our own about panel, and the ways to reach
+// the maker (contact by mail, more games). Its template carries the component with every field set.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ class SettingPanel : public Window {
   plat::Ref<OrvTweenScale> tw;
   plat::Ref<plat::GameObject> noSe, noShock;
   plat::Ref<plat::Dropdown> dd;
+  // The maker's web page: a build setting read from the template; the about button shows AboutPanel instead.
   std::string myWeb = "https://www.example.com/";
   std::string email = "feedback@example.com";
 

@@ -233,17 +233,7 @@ TEST_F(NightContrastTest, EveryTextOfEveryScreenIsReadableAtNight) {
          game->SetData(SudokuManager::inst().GetSudoku(0, 1), true);
          win->SettedSudoku(game);
          win->Show();
-         std::vector<int> empty;
-         for (auto& e : game->elements)
-           if (e->type != EleType::Kowned) empty.push_back(e->index);
-         win->OnClickElement(empty[1], game->CR);
-         win->ClickTokenBtn();
-         win->ClickNumber(1, nullptr);
-         win->ClickNumber(3, nullptr);
-         win->ClickTokenBtn();
-         win->OnClickElement(empty[0], game->CR);
-         const int right = game->sudoku->GetNumberByIndex(empty[0]);
-         win->ClickNumber(right == 1 ? 2 : 1, nullptr);
+         PlayEveryLight(win, *game);
          return static_cast<Window*>(win);
        }},
   };

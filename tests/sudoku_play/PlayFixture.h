@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "framework/data/FromJson.h"
 #include "framework/data/UtilsJson.h"
@@ -24,6 +25,7 @@
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuGameData.h"
 #include "sudoku/play/SudokuUserDataStore.h"
+#include "sudoku/play/SudokuWindow.h"
 #include "sudoku/play/SudokuWrap.h"
 #include "tests/utils/LogCapture.h"
 #include "ui/windows/UIManager.h"
@@ -82,6 +84,21 @@ class PlayFixture : public ::testing::Test {
   static void ScreensDown() {
     plat::Engine::Reset();
     UIManager::inst().Reset();
+  }
+  // A little play so every light of the game screen shows: a selected empty cell, notes, a wrong entry.
+  static void PlayEveryLight(SudokuWindow* win, const SudokuGameData& game) {
+    std::vector<int> empty;
+    for (auto& e : game.elements)
+      if (e->type != EleType::Kowned) empty.push_back(e->index);
+    ASSERT_GE(empty.size(), 3u);
+    win->OnClickElement(empty[1], game.CR);
+    win->ClickTokenBtn();
+    win->ClickNumber(1, nullptr);
+    win->ClickNumber(3, nullptr);
+    win->ClickTokenBtn();
+    win->OnClickElement(empty[0], game.CR);
+    const int right = game.sudoku->GetNumberByIndex(empty[0]);
+    win->ClickNumber(right == 1 ? 2 : 1, nullptr);
   }
   // A fresh process before its start scene: no scene, no screens, preferences and memory state read again.
   void Boot() {

@@ -165,19 +165,7 @@ TEST_F(SudokuWindowTest, DrawsEveryBoardByDayAndNight) {
     NightModeMgr::inst().IsOpen(night);
     for (auto [cp, number] : boards) {
       auto game = Start(cp, number);
-      // A little play so every light shows: a selected empty cell, notes, a wrong entry.
-      std::vector<int> empty;
-      for (auto& e : game->elements)
-        if (e->type != EleType::Kowned) empty.push_back(e->index);
-      ASSERT_GE(empty.size(), 3u);
-      win->OnClickElement(empty[1], game->CR);
-      win->ClickTokenBtn();
-      win->ClickNumber(1, nullptr);
-      win->ClickNumber(3, nullptr);
-      win->ClickTokenBtn();
-      win->OnClickElement(empty[0], game->CR);
-      const int right = game->sudoku->GetNumberByIndex(empty[0]);
-      win->ClickNumber(right == 1 ? 2 : 1, nullptr);
+      PlayEveryLight(win, *game);
       Frames(2);
       if (dir) {
         std::filesystem::create_directories(dir);
