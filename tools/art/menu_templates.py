@@ -19,8 +19,16 @@ NIGHT = {BG: "#141925", CARD: "#232A3A", TEXT: "#E5E9F0", SUB: "#9AA3B5", LINE: 
 TEXT_NIGHT = {BLUE: "#7FA3E0", GOLD: "#F2B134", "#C9C2B4": "#6D7999"}
 # Grey fills under white writing (the back-to-menu buttons) darken at night instead of lightening as grey text does.
 FILL_NIGHT = {SUB: "#56607A"}
-# The chapter tiles carry white names in day and night alike: shades dark enough for that.
-CHAPTER_COLORS = ["#3A9A94", "#499D6C", BLUE, "#E86413", RED, PURPLE]
+# Tiles coloured from a list in code (no night colour) carry white names in day and night alike: the light
+# colours take shades dark enough for that (3 : 1 for their large writing).
+FOR_WHITE_TEXT = {TEAL: "#3A9A94", GREEN: "#499D6C", ORANGE: "#E86413"}
+
+
+def for_white_text(colors):
+    return [FOR_WHITE_TEXT.get(c, c) for c in colors]
+
+
+CHAPTER_COLORS = for_white_text([TEAL, GREEN, BLUE, ORANGE, RED, PURPLE])
 
 
 def night(color, table=None):
