@@ -109,13 +109,20 @@ def lock_mark(name, pos, anchor=(1, 0.5), scale=1.0, color="#FFFFFFE6", active=T
     ], active)
 
 
+def back_button():
+    """The back button, centred on the bar's middle line like the title beside it."""
+    b = round_btn("btnCloseR", (100, 0), "‹", anchor=(0, 0.5), size=120, glyph_scale=0.8)
+    b["rect"]["pivot"] = [0.5, 0.5]
+    return b
+
+
 def top_bar(title_key, title=""):
     """top/topPar/top with the back button btnCloseR and the screen title."""
     return node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
         node("topPar", full(), [], [
             node("top", full(), [], [
-                round_btn("btnCloseR", (100, -100), "‹", anchor=(0, 1), size=120, glyph_scale=0.8),
-                label(title, 64, TEXT, title_key, True, rect((0.5, 0.5), (0, -10), (700, 120)), name="title"),
+                back_button(),
+                label(title, 64, TEXT, title_key, True, rect((0.5, 0.5), (0, 0), (700, 120)), name="title"),
             ])
         ])
     ])
