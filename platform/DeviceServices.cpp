@@ -29,6 +29,8 @@ struct Records {
   int intents = 0;
   std::string lastShared;
   int shares = 0;
+  bool shareCopied = false;
+  std::string clipboard;
   std::string appId;
 };
 Records& R() {
@@ -159,17 +161,32 @@ int DeviceServices::intentCount() {
   return R().intents;
 }
 
-void DeviceServices::ShareText(const std::string& content, const std::string& chooserTitle) {
-  {
-    std::lock_guard lk(R().mu);
-    R().lastShared = content;
-    ++R().shares;
-  }
+bool DeviceServices::ShareText(const std::string& content, const std::string& chooserTitle) {
   Debug::Log("Share (" + chooserTitle + "): " + content);
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-    if (SDL_SetClipboardText(content.c_str()) != 0)
-      Debug::LogWarning(std::string("clipboard: ") + SDL_GetError());
+  const bool copied = CopyToClipboard(content);
+  std::lock_guard lk(R().mu);
+  R().lastShared = content;
+  ++R().shares;
+  R().shareCopied = copied;
+  return copied;
+}
+bool DeviceServices::lastShareCopied() {
+  std::lock_guard lk(R().mu);
+  return R().shareCopied;
+}
+
+bool DeviceServices::CopyToClipboard(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) != 0) {
+    Debug::LogWarning(std::string("clipboard: ") + SDL_GetError());
+    return false;
   }
+  std::lock_guard lk(R().mu);
+  R().clipboard = text;
+  return true;
+}
+std::string DeviceServices::clipboardText() {
+  std::lock_guard lk(R().mu);
+  return R().clipboard;
 }
 std::string DeviceServices::lastSharedText() {
   std::lock_guard lk(R().mu);
@@ -203,6 +220,8 @@ void DeviceServices::ResetRecords() {
   R().intents = 0;
   R().lastShared.clear();
   R().shares = 0;
+  R().shareCopied = false;
+  R().clipboard.clear();
 }
 
 }  // namespace plat

@@ -1,6 +1,6 @@
-// Phone services on the desktop: the link opener (xdg-open, started without a shell, for plain web links
-// only), store intents and the share sheet (logged and counted; the shared text goes to the clipboard), and
-// the application's identifier. Main thread.
+// Phone services on the desktop: the link opener (xdg-open, started without a shell, for plain web and mail
+// links only), store intents (logged and counted), the share sheet (the shared text goes to the clipboard),
+// the clipboard, and the application's identifier. Main thread.
 #pragma once
 
 #include <string>
@@ -40,11 +40,18 @@ class DeviceServices {
   static Intent lastIntent();
   static int intentCount();
 
-  // The share sheet for plain text: logged and recorded, and the text is put on the clipboard when a video
-  // subsystem is up. Telling the player is the caller's job.
-  static void ShareText(const std::string& content, const std::string& chooserTitle);
+  // The share sheet for plain text: logged and recorded, and the text is put on the clipboard. True when it
+  // got there (lastShareCopied keeps the answer). Telling the player is the caller's job.
+  static bool ShareText(const std::string& content, const std::string& chooserTitle);
   static std::string lastSharedText();
   static int shareCount();
+  static bool lastShareCopied();
+
+  // Puts the text on the desktop's clipboard. Without a video subsystem (headless runs, tests) there is no
+  // desktop clipboard: the text is kept in the process only. A refusal by the desktop is logged and gives
+  // false. clipboardText is the last text copied.
+  static bool CopyToClipboard(const std::string& text);
+  static std::string clipboardText();
 
   // The application's identifier on the device (its package name).
   static std::string applicationIdentifier();

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -300,6 +301,8 @@ int RunGame(const Options& opt, std::function<void()> buildStartScene) {
   if (opt.headless) {
     // Before the audio system's first use, which opens the default device (on the first sound played).
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A scripted run has no one in front of it: links are recorded and logged, never opened in a browser.
+    DeviceServices::settings().spawnLinks = false;
     auto h = std::make_unique<render::HeadlessRenderer>(render::HeadlessConfig{opt.width, opt.height}, images);
     if (!h->Ok()) {
       std::fprintf(stderr, "puzzlegame: offscreen renderer failed: %s\n", h->Error().c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/language/LanguageManager.h"
+#include "framework/language/OrvLanguageComponent.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
@@ -28,8 +29,7 @@ void BigCpListItem::OnDisplay(const std::any& d) {
   ListItem::OnDisplay(d);
   cp = GetData<std::shared_ptr<SudokuCp>>();
   if (!cp) return;
-  std::string shown = cp->name.empty() ? std::string() : LanguageManager::inst().GetTxt(cp->name);
-  if (shown.empty()) shown = cp->name;
+  const std::string shown = LvlWindow::ChapterName(*cp);
   Window::SetText(txt.get(), shown);
   Window::SetText(txt2.get(), shown);
   Window::SetActive(lockSp.get(), !SudokuManager::IsUnLock(*cp));
@@ -96,6 +96,11 @@ void SmallCpListItem::OnCloned(const std::function<plat::GameObject*(plat::GameO
 
 // ---- window ----
 
+std::string LvlWindow::ChapterName(const SudokuCp& cp) {
+  std::string shown = cp.name.empty() ? std::string() : LanguageManager::inst().GetTxt(cp.name);
+  return shown.empty() ? cp.name : shown;
+}
+
 void LvlWindowAutoProduce::DoInit() {
   plat::GameObject* r = gameObject();
   btnClose = ui_bind::Get<OrvButton>(r, "top/topPar/top/btnCloseR");
@@ -124,6 +129,9 @@ void LvlWindow::DoInit() {
   }
   if (ListView* sl = smallList.get()) sl->OnClickEvent = [this](int index) { EntrySudoku(index); };
   SetOnClick(btnClose.get(), [this] { close(); });
+  // The title says "Select level" over the chapters and the chapter's own name inside one.
+  title = ui_bind::Get<plat::Text>(gameObject(), "top/topPar/top/title");
+  if (plat::GameObject* t = title ? title->gameObject() : nullptr) titleKey = t->GetComponent<OrvLanguageComponent>();
   IsBigCp = true;
   cpList = SudokuManager::inst().CpsInListOrder();
   for (size_t i = 0; i < cpList.size(); ++i) cpList[i]->cIndex = static_cast<int>(i);
@@ -134,6 +142,7 @@ void LvlWindow::EntryBigCpSelecte() {
   IsBigCp = true;
   SetActive(bigCpUI.get(), true);
   SetActive(smallCpUI.get(), false);
+  if (OrvLanguageComponent* k = titleKey.get()) k->Agree();
   if (ListView* bl = bigList.get()) bl->SetData(cpList);
 }
 
@@ -148,6 +157,7 @@ void LvlWindow::EntrySmallCpSelected(int index) {
   IsBigCp = false;
   SetActive(bigCpUI.get(), false);
   SetActive(smallCpUI.get(), true);
+  SetText(title.get(), ChapterName(*cp));
   sudokuList = cp->sudokus;
   if (ListView* sl = smallList.get()) sl->SetData(sudokuList);
 }

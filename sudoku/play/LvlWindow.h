@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/language/OrvLanguageComponent.h"
 #include "framework/settings/ColorList.h"
 #include "platform/ui/Graphic.h"
 #include "sudoku/engine/Sudoku.h"
@@ -69,6 +70,11 @@ class LvlWindow : public LvlWindowAutoProduce {
   std::shared_ptr<SudokuCp> cp;
   bool IsBigCp = true;
   bool isNoSetBig = true;
+  plat::Ref<plat::Text> title;
+  plat::Ref<OrvLanguageComponent> titleKey;
+
+  // A chapter's name as the list and the title show it: the language text of its name, else the name itself.
+  static std::string ChapterName(const SudokuCp& cp);
 
   // Spacing of the chapter list for a screen of width × height pixels: 110 on 16:9, up to 150 on tall ones.
   static float BigListSpacing(int width, int height);

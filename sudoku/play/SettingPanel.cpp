@@ -9,6 +9,7 @@
 #include "framework/sound/SoundManager.h"
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
+#include "sudoku/play/AboutPanel.h"
 #include "sudoku/play/MoreGameWindow.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "ui/windows/UIBind.h"
@@ -93,9 +94,10 @@ void SettingPanel::Init() {
   inited_ = true;
   SetOnClick(btnClose.get(), [this] { hide(); });
   SetOnClick(btnClose2.get(), [this] { hide(); });
-  SetOnClick(btnAbout.get(), [this] { plat::DeviceServices::OpenURL(myWeb); });
+  SetOnClick(btnAbout.get(), [] { AboutPanel::inst()->Show(); });
   SetOnClick(btnContact.get(), [this] {
-    // The desktop opener takes web links only; the player still learns where to write.
+    // The mail program opens with the address and subject; where none can be started, the player still
+    // learns where to write.
     if (!plat::DeviceServices::OpenURL(ContactLink(email, plat::Application::productName())))
       MessageBoxManager::inst().ShowMessageTip(email, 3);
   });

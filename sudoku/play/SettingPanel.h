@@ -1,5 +1,6 @@
-// The settings panel: sound, vibration, counting-pad and number-first switches, the language, and links to the
-// maker (about, contact, more games). Its children are bound by path; the template sets the two links.
+// The settings panel: sound, vibration, counting-pad and number-first switches, the language, our own about
+// panel, and the ways to reach the maker (contact by mail, more games). Its children are bound by path; the
+// template sets the two links.
 #pragma once
 
 #include <string>
@@ -22,6 +23,7 @@ class SettingPanel : public Window {
   plat::Ref<OrvTweenScale> tw;
   plat::Ref<plat::GameObject> noSe, noShock, noPad, noNumberFirst;
   plat::Ref<plat::Dropdown> dd;
+  // The maker's web page: a build setting read from the template; the about button shows AboutPanel instead.
   std::string myWeb = "https://www.example.com/";
   std::string email = "feedback@example.com";
 

@@ -9,6 +9,7 @@
 #include "framework/settings/MoneyManager.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/Application.h"
+#include "platform/DeviceServices.h"
 #include "platform/PlayerPrefs.h"
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/play/MainSceneWindow.h"
@@ -16,6 +17,7 @@
 #include "sudoku/play/StarManager.h"
 #include "sudoku/play/SudokuGameData.h"
 #include "sudoku/play/SudokuWrap.h"
+#include "ui/windows/MessageBox.h"
 
 PLAT_REGISTER_COMPONENT(SudokuEntry);
 
@@ -116,16 +118,26 @@ void SudokuEntry::Add100Money() {
 
 void SudokuEntry::ResetStar() { StarManager::inst().ResetStar(); }
 
-void SudokuEntry::ShareGame() {
+std::string SudokuEntry::StoreLink() {
   SudokuEntry* e = inst();
-  ProjectEntryStore::Share(e ? e->google_appLink : std::string());
+  if (e && !e->google_appLink.empty()) return e->google_appLink;
+  return kStorePagePrefix + ProjectEntryStore::OwnPackageName();
+}
+
+void SudokuEntry::ShareGame() {
+  const int before = plat::DeviceServices::shareCount();
+  ProjectEntryStore::Share(StoreLink());
+  // There is no share sheet on the desktop: the text went to the clipboard, and the player is told where it is.
+  if (plat::DeviceServices::shareCount() == before) return;
+  const char* tip = plat::DeviceServices::lastShareCopied() ? kSharedTipKey : kShareFailedKey;
+  MessageBoxManager::inst().ShowMessageTip(LanguageManager::inst().GetTxt(tip), 3);
 }
 
 void SudokuEntry::RateGame() {
   SudokuEntry* e = inst();
   if (!e) {
-    ProjectEntryStore::GoToAppStore(0, "", 0);
+    ProjectEntryStore::GoToAppStore(0, StoreLink(), 0);
     return;
   }
-  ProjectEntryStore::GoToAppStore(static_cast<int32_t>(e->platform), e->google_appLink, e->tapTapId);
+  ProjectEntryStore::GoToAppStore(static_cast<int32_t>(e->platform), StoreLink(), e->tapTapId);
 }

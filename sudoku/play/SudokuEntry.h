@@ -38,7 +38,16 @@ class SudokuEntry : public ProjectEntry {
   // Kept for a debug control; opens nothing.
   void OpenAllCp() {}
 
-  // Sharing and rating with the entry's store settings (defaults when there is no entry).
+  // The store page of the game: the entry's google_appLink, or, when the build sets none, the page of the
+  // application's identifier (kStorePagePrefix + identifier).
+  static constexpr const char* kStorePagePrefix = "https://play.google.com/store/apps/details?id=";
+  static std::string StoreLink();
+  // Language keys of the tip after sharing: the text is on the clipboard, or it could not be put there.
+  static constexpr const char* kSharedTipKey = "分享已复制";
+  static constexpr const char* kShareFailedKey = "分享复制失败";
+
+  // Sharing (the text and store link go to the clipboard, told in a tip) and rating (the store page opens)
+  // with the entry's store settings (defaults when there is no entry).
   static void ShareGame();
   static void RateGame();
 

@@ -558,8 +558,9 @@ void SudokuWindow::ShowScoreText() {
   if (mySudokuShuJu) SetText(score.get(), Txt("score") + ":" + std::to_string(mySudokuShuJu->score));
 }
 
+// The number alone: the heart beside it says what it counts ("♥:3" read as a formula).
 void SudokuWindow::ShowLifeText() {
-  if (mySudokuShuJu) SetText(life.get(), ":" + std::to_string(mySudokuShuJu->life));
+  if (mySudokuShuJu) SetText(life.get(), std::to_string(mySudokuShuJu->life));
 }
 
 void SudokuWindow::CheckToken(const SudokuMoveResult& r) {

@@ -44,7 +44,7 @@ wait 0.7
 tap 666,946
 tap 941,1585
 wait 0.7
-expect-text game/topPar/top/life ":3"
+expect-text game/topPar/top/life "3"
 tap 162,1198
 tap 674,1585
 wait 1.0
@@ -61,7 +61,7 @@ tap /UIEngine/windows/StarUI/tw/btnClose
 wait 0.6
 expect-text game/topPar/top/title "4×4 - Level 2"
 expect-text game/topPar/top/score "Score:0"
-expect-text game/topPar/top/life ":3"
+expect-text game/topPar/top/life "3"
 shot 05_puzzle_2
 quit
 SCRIPT

@@ -44,7 +44,7 @@ known = {int(k) for k in doc["kowned"].split(",") if k}
 print("".join(doc["content"][i] if i in known else "0" for i in range(81)))
 PY
 )
-solution=$("$tool" sudoku solve "$givens" | head -1 | tr -cd '0-9')
+solution=$("$tool" sudoku solve --raw "$givens" | head -1 | tr -cd '0-9')
 [ ${#solution} -eq 81 ] || { echo "the puzzle tool found no solution of $givens"; exit 1; }
 
 python3 - "$save" "$solution" >"$work/solve.script" <<'PY'

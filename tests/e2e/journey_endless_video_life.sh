@@ -23,7 +23,7 @@ wait 0.5
 tap menus/btnEndless
 wait 1.0
 expect-text game/topPar/top/title "Endless - Level 1"
-expect-text game/topPar/top/life ":3"
+expect-text game/topPar/top/life "3"
 shot 01_endless_new
 key escape
 wait 0.4
@@ -56,19 +56,19 @@ cat >"$work/lose.script" <<SCRIPT
 wait 0.5
 tap menus/btnEndless
 wait 1.0
-expect-text game/topPar/top/life ":3"
+expect-text game/topPar/top/life "3"
 tap $x,$y
 tap $k1,1585
 wait 0.8
-expect-text game/topPar/top/life ":2"
+expect-text game/topPar/top/life "2"
 tap $x,$y
 tap $k2,1585
 wait 0.8
-expect-text game/topPar/top/life ":1"
+expect-text game/topPar/top/life "1"
 tap $x,$y
 tap $k3,1585
 wait 0.8
-expect-text game/topPar/top/life ":0"
+expect-text game/topPar/top/life "0"
 expect-active /UIEngine/message/messageBox
 expect-text /UIEngine/message/messageBox/panel/content "No lives left. Watch an ad to get one more life."
 shot 02_lose_prompt
@@ -85,7 +85,7 @@ shot 04_video_done
 tap /AdsOverlay/full/close
 wait 1.0
 expect-inactive /AdsOverlay/full
-expect-text game/topPar/top/life ":1"
+expect-text game/topPar/top/life "1"
 shot 05_life_back
 # The game resumes: the clock runs on and the board takes entries again.
 expect-text game/time "00:05"
@@ -94,7 +94,7 @@ expect-text game/time "00:07"
 tap $x,$y
 tap $k1,1585
 wait 0.8
-expect-text game/topPar/top/life ":0"
+expect-text game/topPar/top/life "0"
 SCRIPT
 run "$work/lose.script"
 echo "lost to the last life, the video watched, one more life given and the clock running on"

@@ -30,15 +30,6 @@ class EntryTest : public PlayFixture {
     Boot();
     PlayFixture::TearDown();
   }
-  // A fresh process: no scene, no screens, preferences and memory state read again.
-  void Boot() {
-    plat::Engine::Reset();
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    WindowManager::inst().Reset();
-    Fresh();
-    SudokuManager::inst().cps.clear();
-  }
   // The start scene of the game program.
   SudokuEntry* Start(ProjectEntry::AndroidPlatform platform = ProjectEntry::AndroidPlatform::Google) {
     auto* main = plat::GameObject::Create("Main");

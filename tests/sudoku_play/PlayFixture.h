@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/data/FromJson.h"
 #include "framework/data/UtilsJson.h"
@@ -21,9 +22,11 @@
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuGameData.h"
 #include "sudoku/play/SudokuUserDataStore.h"
+#include "sudoku/play/SudokuWindow.h"
 #include "sudoku/play/SudokuWrap.h"
 #include "tests/support/TempFolder.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/WindowManager.h"
 
 class PlayFixture : public TempFolderTest {
  protected:
@@ -68,6 +71,30 @@ class PlayFixture : public TempFolderTest {
   static void ScreensDown() {
     plat::Engine::Reset();
     UIManager::inst().Reset();
+  }
+  // A little play so every light of the game screen shows: a selected empty cell, notes, a wrong entry.
+  static void PlayEveryLight(SudokuWindow* win, const SudokuGameData& game) {
+    std::vector<int> empty;
+    for (auto& e : game.elements)
+      if (e->type != EleType::Kowned) empty.push_back(e->index);
+    ASSERT_GE(empty.size(), 3u);
+    win->OnClickElement(empty[1], game.CR);
+    win->ClickTokenBtn();
+    win->ClickNumber(1, nullptr);
+    win->ClickNumber(3, nullptr);
+    win->ClickTokenBtn();
+    win->OnClickElement(empty[0], game.CR);
+    const int right = game.sudoku->GetNumberByIndex(empty[0]);
+    win->ClickNumber(right == 1 ? 2 : 1, nullptr);
+  }
+  // A fresh process before its start scene: no scene, no screens, preferences and memory state read again.
+  void Boot() {
+    plat::Engine::Reset();
+    plat::Templates::ClearCache();
+    UIManager::inst().Reset();
+    WindowManager::inst().Reset();
+    Fresh();
+    SudokuManager::inst().cps.clear();
   }
 
   std::filesystem::path DataFile(const std::string& rel) const { return data / rel; }

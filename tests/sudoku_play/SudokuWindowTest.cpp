@@ -144,7 +144,7 @@ TEST_F(SudokuWindowTest, PutsTheBoardOfTheGameOnTheScreen) {
   EXPECT_FALSE(win->currentInputs->grid->enabled()) << "keys keep their first places";
   EXPECT_EQ(TextOf(Cell(0)->txt), "2");
   EXPECT_FALSE(Shown(Cell(1)->txt));
-  EXPECT_EQ(TextOf(win->life), ":" + std::to_string(game->life));
+  EXPECT_EQ(TextOf(win->life), std::to_string(game->life));
   EXPECT_EQ(TextOf(win->time), "00:00");
   EXPECT_FALSE(TextOf(win->title).empty());
   EXPECT_EQ(win->gridItems.size(), 4u);
@@ -165,19 +165,7 @@ TEST_F(SudokuWindowTest, DrawsEveryBoardByDayAndNight) {
     NightModeMgr::inst().IsOpen(night);
     for (auto [cp, number] : boards) {
       auto game = Start(cp, number);
-      // A little play so every light shows: a selected empty cell, notes, a wrong entry.
-      std::vector<int> empty;
-      for (auto& e : game->elements)
-        if (e->type != EleType::Kowned) empty.push_back(e->index);
-      ASSERT_GE(empty.size(), 3u);
-      win->OnClickElement(empty[1], game->CR);
-      win->ClickTokenBtn();
-      win->ClickNumber(1, nullptr);
-      win->ClickNumber(3, nullptr);
-      win->ClickTokenBtn();
-      win->OnClickElement(empty[0], game->CR);
-      const int right = game->sudoku->GetNumberByIndex(empty[0]);
-      win->ClickNumber(right == 1 ? 2 : 1, nullptr);
+      PlayEveryLight(win, *game);
       Frames(2);
       if (dir) {
         std::filesystem::create_directories(dir);
@@ -241,7 +229,7 @@ TEST_F(SudokuWindowTest, RightAndWrongEntriesAreJudgedWhenTheChipLands) {
   for (int i = 0; i < 60 && !win->IsCanClick; ++i) Frames(1);
   EXPECT_EQ(game->life, lives - 1);
   EXPECT_EQ(game->score, 0);
-  EXPECT_EQ(TextOf(win->life), ":" + std::to_string(lives - 1));
+  EXPECT_EQ(TextOf(win->life), std::to_string(lives - 1));
   EXPECT_EQ(win->elements[2]->type, EleType::Unkowned) << "the wrong number is not kept";
   EXPECT_TRUE(On(Cell(2)->error));
   EXPECT_EQ(TextOf(Cell(2)->errorTxt), "1");
@@ -366,7 +354,7 @@ TEST_F(SudokuWindowTest, TheLastLifeStopsTheClockAndAVideoLifeRestartsIt) {
 
   AdsWrap::OnLookVideo.Snapshot()(0);
   EXPECT_EQ(game->life, 1);
-  EXPECT_EQ(TextOf(win->life), ":1");
+  EXPECT_EQ(TextOf(win->life), "1");
   Frames(61);
   EXPECT_EQ(game->time, 3) << "resumed from where it stopped";
 

@@ -25,7 +25,10 @@
 #include "platform/ui/Template.h"
 #include "sudoku/play/LoseWindow.h"
 #include "sudoku/play/StopPanel.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/ui/RenderBridge.h"
 #include "tests/support/LogCapture.h"
+#include "tests/utils/TextContrast.h"
 #include "twentyfour/TwentyFourMgr.h"
 #include "twentyfour/play/TFScreenFit.h"
 #include "twentyfour/play/TwentyFourWindow.h"
@@ -418,3 +421,20 @@ TEST(TFScreenFitTest, TheLayoutShrinksToFitShortAndNarrowScreensOnly) {
   };
   for (const Case& c : cases) EXPECT_NEAR(TFScreenFit::ScaleFor(c.screen, design, 150), c.scale, 1e-4) << c.screen.y;
 }
+
+namespace {
+// The 24 screen at night, drawn offscreen: every text readable against what lies under it. The faint "?" in an
+// empty slot only marks where a card goes (like the mark of an inactive control) and is left out.
+TEST_F(TwentyFourWindowTest, EveryTextIsReadableAtNight) {
+  plat::render::HeadlessRenderer renderer({1080, 1920});
+  ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+  plat::UIRenderBridge::Attach(&renderer);
+  for (plat::Text* t : win->gameObject()->GetComponentsInChildren<plat::Text>())
+    if (t->gameObject()->name() == "hint" && t->text() == "?") t->enabled(false);
+  NightModeMgr::inst().IsOpen(true);
+  const auto faults = text_contrast::LowContrastTexts(renderer, win->gameObject(), Frames, "twentyfour");
+  NightModeMgr::inst().IsOpen(false);
+  plat::UIRenderBridge::Attach(nullptr);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+}  // namespace

@@ -14,13 +14,27 @@ BLUE, GREEN, ORANGE, RED, PURPLE, TEAL, GOLD = ("#4A7BD0", "#5FB583", "#F08A4B",
 LINE, DIM = "#E4DED2", "#00000099"
 NIGHT = {BG: "#141925", CARD: "#232A3A", TEXT: "#E5E9F0", SUB: "#9AA3B5", LINE: "#343D52",
          BLUE: "#3D66B0", GREEN: "#4C9469", ORANGE: "#C9713D", RED: "#AE5449", PURPLE: "#7458A8",
-         TEAL: "#348A84", GOLD: "#D49A2A", "#EDE7DA": "#2B3344", "#C9C2B4": "#4A536A"}
-CHAPTER_COLORS = [TEAL, GREEN, BLUE, ORANGE, RED, PURPLE]
+         TEAL: "#348A84", GOLD: "#B68424", "#EDE7DA": "#2B3344", "#C9C2B4": "#4A536A"}
+# Writing in a colour reads against dark fills at night, so it takes a lighter night colour than a fill does.
+TEXT_NIGHT = {BLUE: "#7FA3E0", GOLD: "#F2B134", "#C9C2B4": "#6D7999"}
+# Grey fills under white writing (the back-to-menu buttons) darken at night instead of lightening as grey text does.
+FILL_NIGHT = {SUB: "#56607A"}
+# Tiles coloured from a list in code (no night colour) carry white names in day and night alike: the light
+# colours take shades dark enough for that (3 : 1 for their large writing).
+FOR_WHITE_TEXT = {TEAL: "#3A9A94", GREEN: "#499D6C", ORANGE: "#E86413"}
 
 
-def night(color):
-    return [{"type": "NightModeComponent", "mode": "Color", "sunC": color, "nightC": NIGHT[color]}] \
-        if color in NIGHT else []
+def for_white_text(colors):
+    return [FOR_WHITE_TEXT.get(c, c) for c in colors]
+
+
+CHAPTER_COLORS = for_white_text([TEAL, GREEN, BLUE, ORANGE, RED, PURPLE])
+
+
+def night(color, table=None):
+    table = table or NIGHT
+    return [{"type": "NightModeComponent", "mode": "Color", "sunC": color, "nightC": table[color]}] \
+        if color in table else []
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, amin=None, amax=None):
@@ -50,7 +64,7 @@ def img(color, shape="RoundedRect", radius=36, ray=False, **kw):
     if shape == "RoundedRect":
         c["cornerRadius"] = radius
     c.update(kw)
-    return [c] + night(color)
+    return [c] + night(color, FILL_NIGHT if color in FILL_NIGHT else NIGHT)
 
 
 def text(s, size=48, color=TEXT, align="MiddleCenter", bold=False, key=None, **kw):
@@ -59,7 +73,7 @@ def text(s, size=48, color=TEXT, align="MiddleCenter", bold=False, key=None, **k
         c["fontStyle"] = "Bold"
     c.update(kw)
     # White writing stays white at night (it sits on coloured buttons and cards).
-    out = [c] + (night(color) if color != "#FFFFFF" else [])
+    out = [c] + (night(color, TEXT_NIGHT if color in TEXT_NIGHT else NIGHT) if color != "#FFFFFF" else [])
     if key:
         out.append({"type": "OrvLanguageComponent", "key": key})
     return out
@@ -95,13 +109,20 @@ def lock_mark(name, pos, anchor=(1, 0.5), scale=1.0, color="#FFFFFFE6", active=T
     ], active)
 
 
+def back_button():
+    """The back button, centred on the bar's middle line like the title beside it."""
+    b = round_btn("btnCloseR", (100, 0), "‹", anchor=(0, 0.5), size=120, glyph_scale=0.8)
+    b["rect"]["pivot"] = [0.5, 0.5]
+    return b
+
+
 def top_bar(title_key, title=""):
     """top/topPar/top with the back button btnCloseR and the screen title."""
     return node("top", rect((0.5, 1), (0, 0), (0, 200), (0.5, 1), amin=(0, 1), amax=(1, 1)), [], [
         node("topPar", full(), [], [
             node("top", full(), [], [
-                round_btn("btnCloseR", (100, -100), "‹", anchor=(0, 1), size=120, glyph_scale=0.8),
-                label(title, 64, TEXT, title_key, True, rect((0.5, 0.5), (0, -10), (700, 120)), name="title"),
+                back_button(),
+                label(title, 64, TEXT, title_key, True, rect((0.5, 0.5), (0, 0), (700, 120)), name="title"),
             ])
         ])
     ])
@@ -130,7 +151,27 @@ TOGGLED = {"noSe", "noShock", "lockSp", "icon", "clear", "best", "time", "btn_re
            "txtHeart2", "heart", "btn_video", "item", "dot", "light", "btnCustom", "btnCustomEditor"}
 
 
+# Toggled nodes whose own fill must still change at night: the fill moves to a first child "face" that carries
+# the night colour, and the node keeps a clear image to take the taps.
+FACED = {"btnClose2", "btnClose", "btn_restart", "btn_next", "btn_share", "btn_close", "btn_video", "time", "best",
+         "lockSp"}
+
+
+def split_face(n):
+    comps = n["components"]
+    imgs = [c for c in comps if c["type"] == "Image"]
+    if not imgs or not any(c["type"] == "NightModeComponent" for c in comps):
+        return
+    face = dict(imgs[0], raycastTarget=False)
+    nights = [c for c in comps if c["type"] == "NightModeComponent"]
+    n["components"] = [dict(imgs[0], color="#00000000") if c is imgs[0] else c for c in comps
+                       if c["type"] != "NightModeComponent"]
+    n["children"].insert(0, node("face", full(), [face] + nights))
+
+
 def strip_night(n, root=True):
+    if not root and n["name"] in FACED:
+        split_face(n)
     if root or n["name"] in TOGGLED or n.get("active") is False:
         n["components"] = [c for c in n["components"] if c["type"] != "NightModeComponent"]
     for c in n["children"]:
@@ -157,7 +198,7 @@ def menu_button(name, key, color, glyph, y, children=(), active=True):
     icon = calendar() if glyph == "calendar" else [label(glyph, 64, "#FFFFFF", bold=True)]
     return button(name, rect((0.5, 1), (0, y), (860, 190), (0.5, 1)), color, radius=60, active=active, children=[
         node("icon", rect((0, 0.5), (110, 0), (120, 120)),
-             [{"type": "Image", "color": "#FFFFFF40", "shape": "Circle", "raycastTarget": False}], icon),
+             [{"type": "Image", "color": "#00000020", "shape": "Circle", "raycastTarget": False}], icon),
         label("", 62, "#FFFFFF", key, True, rect((0.5, 0.5), (40, 0), (560, 150)), name="txt"),
     ] + list(children))
 
@@ -372,13 +413,17 @@ def over_window():
                  [label("", 62, "#FFFFFF", "恭喜!闯关成功", True)])]),
         node("top", rect((0.5, 0.5), (0, 290), (900, 120)), [], [
             label("", 60, TEXT, bold=True, name="lvlTxt")]),
-        node("center", rect((0.5, 0.5), (0, 60), (800, 300)), [], [
-            node("time", rect((0.5, 1), (0, 0), (700, 130), (0.5, 1)), img(BG, radius=36), [
+        # A column, so that the time alone (no best time in endless, custom and daily games) sits in the middle.
+        node("center", rect((0.5, 0.5), (0, 60), (800, 300)),
+             [{"type": "VerticalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter",
+               "childControlWidth": False, "childControlHeight": False,
+               "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+            node("time", rect(size=(700, 130)), img(BG, radius=36), [
                 label("", 48, SUB, "用时", r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
                       name="label"),
                 label("00:00", 64, BLUE, bold=True, r=rect((1, 0.5), (-50, 0), (300, 100), (1, 0.5)),
                       align="MiddleRight", name="timeTxt")]),
-            node("best", rect((0.5, 0), (0, 0), (700, 130), (0.5, 0)), img(BG, radius=36), [
+            node("best", rect(size=(700, 130)), img(BG, radius=36), [
                 label("", 48, SUB, "最佳", r=rect((0, 0.5), (50, 0), (300, 100), (0, 0.5)), align="MiddleLeft",
                       name="label"),
                 label("00:00", 64, GOLD, bold=True, r=rect((1, 0.5), (-50, 0), (300, 100), (1, 0.5)),

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menu_templates import (BG, CARD, TEXT, SUB, BLUE, GREEN, ORANGE, RED, PURPLE, TEAL, GOLD, LINE, DIM,  # noqa
                             node, rect, full, img, text, label, round_btn, top_bar, screen, dim_screen, card,
-                            night, write)
+                            night, write, for_white_text)
 
 GAME_COLORS = [ORANGE, BLUE, GREEN, PURPLE, TEAL, RED]
 MODE_COLORS = [BLUE, RED, GREEN, ORANGE]
@@ -52,7 +52,7 @@ def catalogue_list(name, count, colors, item_h=190, spacing=34):
     n = count
     height = n * item_h + (n - 1) * spacing
     return node(name, rect((0.5, 1), (0, -250), (900, height), (0.5, 1)),
-                [{"type": "ListView"}, {"type": "ColorList", "colors": colors}], [
+                [{"type": "ListView"}, {"type": "ColorList", "colors": for_white_text(colors)}], [
                     node("Viewport", full(), [{"type": "VerticalLayoutGroup", "spacing": spacing,
                                                "childAlignment": "UpperCenter", "childControlWidth": False,
                                                "childControlHeight": False, "childForceExpandWidth": False,

@@ -298,8 +298,9 @@ def build():
     info = node("topPar", stretch(), None, [
         node("top", stretch(), None, [
             node("title", tl(200, 138, 680, 80), text("", 56, "title", bold=True)),
-            node("life", tl(110, 222, 220, 76), text(":3", 52, "info", align="MiddleLeft", bold=True, own=True), [
-                icon("icon", tl(-70, 10, 56, 56), "heart", "heart"),
+            # The heart, a clear gap, then the number of lives.
+            node("life", tl(120, 222, 210, 76), text("3", 52, "info", align="MiddleLeft", bold=True, own=True), [
+                icon("icon", tl(-82, 10, 56, 56), "heart", "heart"),
             ]),
             node("score", tl(690, 222, 350, 76), text("", 48, "info", align="MiddleRight", bold=True, own=True)),
         ]),

@@ -18,6 +18,9 @@ using QuizMaker = std::function<int(const QuizArgs&)>;
 
 std::map<std::string, QuizMaker>& QuizMakers();
 
+// The registered games, comma separated ("(none)" when there are none).
+std::string QuizGameNames();
+
 struct QuizRegistrar {
   QuizRegistrar(const std::string& game, QuizMaker maker) { QuizMakers()[game] = std::move(maker); }
 };

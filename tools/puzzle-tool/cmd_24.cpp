@@ -42,13 +42,31 @@ bool ParseHand(const std::vector<std::string>& words, int (&hand)[4], std::strin
   return true;
 }
 
-void PrintSolve(const int (&hand)[4]) {
+// In words by default; `raw` prints the solver's own verdict and text ("true EXPR", "false error") for scripts.
+void PrintSolve(const int (&hand)[4], bool raw) {
   std::string expression;
   bool ok = TwentyFourMgr::inst().Try24(hand[0], hand[1], hand[2], hand[3], expression);
-  std::printf("%s %s\n", ok ? "true" : "false", expression.c_str());
+  if (raw)
+    std::printf("%s %s\n", ok ? "true" : "false", expression.c_str());
+  else if (ok)
+    std::printf("24: %s\n", expression.c_str());
+  else
+    std::puts("no whole-number solution");
 }
 
-int Solve(const std::vector<std::string>& args) {
+int Solve(std::vector<std::string> args) {
+  bool raw = false;
+  for (auto it = args.begin(); it != args.end();) {
+    if (*it == "--raw") {
+      raw = true;
+      it = args.erase(it);
+    } else if (it->size() > 2 && it->rfind("--", 0) == 0) {
+      std::fprintf(stderr, "24 solve: unknown option '%s'\n", it->c_str());
+      return 2;
+    } else {
+      ++it;
+    }
+  }
   int hand[4];
   std::string why;
   if (!args.empty()) {
@@ -56,7 +74,7 @@ int Solve(const std::vector<std::string>& args) {
       std::fprintf(stderr, "24 solve: %s\n", why.c_str());
       return 2;
     }
-    PrintSolve(hand);
+    PrintSolve(hand, raw);
     return 0;
   }
   // One hand per line; blank lines are skipped. Output so far stays in step with the input when a bad line
@@ -74,7 +92,7 @@ int Solve(const std::vector<std::string>& args) {
       std::fprintf(stderr, "24 solve: line %ld: %s\n", lineNo, why.c_str());
       return 2;
     }
-    PrintSolve(hand);
+    PrintSolve(hand, raw);
   }
   return 0;
 }
@@ -120,11 +138,12 @@ int Deal(const std::vector<std::string>& args) {
 
 }  // namespace
 
-// 24 solve [A B C D]   -> "true EXPR" or "false error", one line per hand
+// 24 solve [--raw] [A B C D] -> "24: EXPR" or "no whole-number solution" ("true EXPR" / "false error" with
+//                               --raw), one line per hand
 // 24 deal --seed N [--count K] -> K lines "A B C D" (feed them to 24 solve)
 int Run24Command(const std::vector<std::string>& args) {
   if (args.empty()) {
-    std::fputs("24: expected 'solve [A B C D]' or 'deal --seed N [--count K]'\n", stderr);
+    std::fputs("24: expected 'solve [--raw] [A B C D]' or 'deal --seed N [--count K]'\n", stderr);
     return 2;
   }
   std::vector<std::string> rest(args.begin() + 1, args.end());

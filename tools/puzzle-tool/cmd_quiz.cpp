@@ -12,6 +12,12 @@ std::map<std::string, QuizMaker>& QuizMakers() {
   return makers;
 }
 
+std::string QuizGameNames() {
+  std::string names;
+  for (auto& [name, maker] : QuizMakers()) names += (names.empty() ? "" : ", ") + name;
+  return names.empty() ? std::string("(none)") : names;
+}
+
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
   char* end = nullptr;
   long long v = std::strtoll(s.c_str(), &end, 10);
@@ -21,18 +27,13 @@ static bool ParseInt(const std::string& s, long long lo, long long hi, long long
 }
 
 int RunQuizCommand(const std::vector<std::string>& args) {
-  auto games = [] {
-    std::string names;
-    for (auto& [name, maker] : QuizMakers()) names += (names.empty() ? "" : ", ") + name;
-    return names.empty() ? std::string("(none)") : names;
-  };
   if (args.empty()) {
-    std::fprintf(stderr, "quiz: name a game: %s\n", games().c_str());
+    std::fprintf(stderr, "quiz: name a game: %s\n", QuizGameNames().c_str());
     return 2;
   }
   auto it = QuizMakers().find(args[0]);
   if (it == QuizMakers().end()) {
-    std::fprintf(stderr, "quiz: unknown game '%s' (known: %s)\n", args[0].c_str(), games().c_str());
+    std::fprintf(stderr, "quiz: unknown game '%s' (known: %s)\n", args[0].c_str(), QuizGameNames().c_str());
     return 2;
   }
   QuizArgs q;

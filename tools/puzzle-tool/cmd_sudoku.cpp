@@ -18,8 +18,8 @@
 namespace {
 
 // One input line to cells: digits, '.' or '0' for an empty cell; commas and blanks are ignored. Sides 4, 6
-// and 9 (16, 36 or 81 cells); only9 narrows to the standard board.
-bool ParseCells(const std::string& line, bool only9, std::vector<int>& cells, int& cr, std::string& error) {
+// and 9 (16, 36 or 81 cells), the boards the game plays.
+bool ParseCells(const std::string& line, std::vector<int>& cells, int& cr, std::string& error) {
   cells.clear();
   for (char ch : line) {
     if (ch == ',' || ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') continue;
@@ -34,8 +34,8 @@ bool ParseCells(const std::string& line, bool only9, std::vector<int>& cells, in
   }
   const size_t n = cells.size();
   cr = n == 81 ? 9 : n == 36 ? 6 : n == 16 ? 4 : 0;
-  if (cr == 0 || (only9 && cr != 9)) {
-    error = "expected " + std::string(only9 ? "81" : "16, 36 or 81") + " cells, got " + std::to_string(n);
+  if (cr == 0) {
+    error = "expected 16, 36 or 81 cells, got " + std::to_string(n);
     return false;
   }
   for (int v : cells)
@@ -85,16 +85,35 @@ int ForEachInput(const std::vector<std::string>& inputs, F one) {
   return rc;
 }
 
-bool Solve(const std::string& in, std::string& out, std::string& error) {
+// Rows joined by ",", as the game's own solver prints its grid.
+std::string Rows(const std::vector<int>& cells, int cr) {
+  std::string text;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0 && i % cr == 0) text += ',';
+    text += static_cast<char>('0' + cells[i]);
+  }
+  return text;
+}
+
+// "ROWS solved" or "ROWS no solution" (with `raw`, the game's own verdict text in place of "no solution").
+// The standard board goes through the game's own solver (its grid as that solver leaves it); the small
+// boards through the counting search, printing the givens when unsolvable.
+bool Solve(const std::string& in, bool raw, std::string& out, std::string& error) {
   std::vector<int> cells;
   int cr = 0;
-  if (!ParseCells(in, true, cells, cr, error)) return false;
+  if (!ParseCells(in, cells, cr, error)) return false;
+  if (cr != 9) {
+    std::vector<int> solution;
+    const bool solved = SudokuCounter::Solve(cells, cr, solution);
+    out = Rows(solved ? solution : cells, cr) + (solved ? " solved" : " no solution");
+    return true;
+  }
   std::string digits;
   for (int v : cells) digits += static_cast<char>('0' + v);
   try {
     SudokuService s(digits);
     const std::string result = s.GetResult();
-    out = result + (s.PrintResult() ? " solved" : " 该数独无解!");
+    out = result + (s.PrintResult() ? " solved" : raw ? " 该数独无解!" : " no solution");
   } catch (const std::exception& e) {
     error = e.what();
     return false;
@@ -105,7 +124,7 @@ bool Solve(const std::string& in, std::string& out, std::string& error) {
 bool Count(const std::string& in, std::string& out, std::string& error) {
   std::vector<int> cells;
   int cr = 0;
-  if (!ParseCells(in, false, cells, cr, error)) return false;
+  if (!ParseCells(in, cells, cr, error)) return false;
   const int n = SudokuCounter::CountSolutions(cells, cr, 2);
   out = n >= 2 ? "2+" : std::to_string(n);
   return true;
@@ -114,7 +133,7 @@ bool Count(const std::string& in, std::string& out, std::string& error) {
 bool Grade(const std::string& in, std::string& out, std::string& error) {
   std::vector<int> cells;
   int cr = 0;
-  if (!ParseCells(in, false, cells, cr, error)) return false;
+  if (!ParseCells(in, cells, cr, error)) return false;
   const SudokuGrade g = SudokuGrader::Grade(cells, cr);
   if (g.valid) {
     out = g.ToString();
@@ -135,11 +154,13 @@ bool Produce(const std::string& in, std::string& out, std::string& error) {
   return true;
 }
 
-// Splits "--seed N", "--out DIR" and "--grade L" from the positional arguments.
+// Splits "--seed N", "--out DIR", "--grade L" and "--raw" from the positional arguments.
 bool Options(std::vector<std::string> args, std::vector<std::string>& positional, std::string& seed,
-             std::string& outDir, std::string& grade, std::string& error) {
+             std::string& outDir, std::string& grade, bool& raw, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--seed" || args[i] == "--out" || args[i] == "--grade") {
+    if (args[i] == "--raw") {
+      raw = true;
+    } else if (args[i] == "--seed" || args[i] == "--out" || args[i] == "--grade") {
       if (i + 1 >= args.size()) {
         error = args[i] + " needs a value";
         return false;
@@ -212,31 +233,27 @@ int Make(const std::string& seedText, const std::string& gradeText) {
   return 0;
 }
 
-void Usage() {
-  std::fputs(
-      "usage: puzzle-tool sudoku solve [DIGITS]      solver result and verdict (81 cells)\n"
-      "       puzzle-tool sudoku count [DIGITS]      0, 1 or 2+ solutions (16, 36 or 81 cells)\n"
-      "       puzzle-tool sudoku grade [DIGITS]      hardest technique and step count\n"
-      "       puzzle-tool sudoku produce [SIDE] [--seed N]\n"
-      "       puzzle-tool sudoku make --seed N [--grade L]   a graded 9x9 puzzle with one solution\n"
-      "       puzzle-tool sudoku chapters --seed N --out DIR\n"
-      "DIGITS: row by row, 1-9 for a given, 0 or . for an empty cell. Without DIGITS (or SIDE), one input\n"
-      "is read per line from standard input.\n",
-      stderr);
-}
-
 }  // namespace
 
 int RunSudokuCommand(const std::vector<std::string>& args) {
   if (args.empty()) {
-    Usage();
+    PrintUsage(stderr);
     return 2;
   }
   const std::string cmd = args[0];
+  if (cmd == "help" || cmd == "--help") {
+    PrintUsage(stdout);
+    return 0;
+  }
   std::vector<std::string> positional;
   std::string seed, outDir, grade, error;
-  if (!Options(std::vector<std::string>(args.begin() + 1, args.end()), positional, seed, outDir, grade, error)) {
+  bool raw = false;
+  if (!Options(std::vector<std::string>(args.begin() + 1, args.end()), positional, seed, outDir, grade, raw, error)) {
     std::fprintf(stderr, "sudoku %s: %s\n", cmd.c_str(), error.c_str());
+    return 2;
+  }
+  if (raw && cmd != "solve") {
+    std::fprintf(stderr, "sudoku %s: --raw is only for solve\n", cmd.c_str());
     return 2;
   }
   if (!grade.empty() && cmd != "make") {
@@ -270,14 +287,13 @@ int RunSudokuCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "sudoku %s: --seed is only for produce, make and chapters\n", cmd.c_str());
     return 2;
   }
-  if (cmd == "solve") return ForEachInput(positional, Solve);
+  if (cmd == "solve")
+    return ForEachInput(positional, [raw](const std::string& in, std::string& out, std::string& error) {
+      return Solve(in, raw, out, error);
+    });
   if (cmd == "count") return ForEachInput(positional, Count);
   if (cmd == "grade") return ForEachInput(positional, Grade);
-  if (cmd == "help" || cmd == "--help") {
-    Usage();
-    return 0;
-  }
   std::fprintf(stderr, "unknown sudoku command: %s\n", cmd.c_str());
-  Usage();
+  PrintUsage(stderr);
   return 2;
 }

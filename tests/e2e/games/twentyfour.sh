@@ -68,7 +68,7 @@ run "$work/read.script"
 hand1=$(hand "gamePar/row")
 read -r a b c d <<<"$hand1"
 for v in $a $b $c $d; do [ "$v" -ge 1 ] && [ "$v" -le 10 ] || { echo "card $v is outside 1-10"; exit 1; }; done
-solved=$("$tool" 24 solve "$a" "$b" "$c" "$d")
+solved=$("$tool" 24 solve --raw "$a" "$b" "$c" "$d")
 verdict=${solved%% *}
 expr=${solved#* }
 [ "$verdict" = "true" ] || { echo "the dealt cards $hand1 have no solution: $solved"; exit 1; }
