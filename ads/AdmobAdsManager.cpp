@@ -55,7 +55,8 @@ void AdmobAdsManager::OnSdkInitialized(const InitializationStatus& status) {
           else if (state == AdapterState::Ready)
             plat::Debug::Routine(plat::LogType::Warning, "Adapter: " + name + " is initialized.");
         }
-        plat::Debug::Routine(plat::LogType::Log, "初始化Admob" + std::to_string(type) + ":" + (flag ? "True" : "False"));
+        plat::Debug::Routine(plat::LogType::Log,
+                             "初始化Admob" + std::to_string(type) + ":" + (flag ? "True" : "False"));
         // Without the helper resource the component's defaults decide what is preloaded.
         AdmobAdsHelper defaults;
         AdmobAdsHelper* helper = AdmobAdsHelper::inst();

@@ -10,7 +10,7 @@
 #include "framework/data/UtilsJson.h"
 
 struct Interpolate {
-  int32_t id = 0;       // names the app's animation frames ("Sprite/<id>/0")
+  int32_t id = 0;  // names the app's animation frames ("Sprite/<id>/0")
   std::string web;
   std::string cn;
   std::string web_and;  // web address of the store page

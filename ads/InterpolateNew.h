@@ -21,13 +21,13 @@ struct InterpolateNew {
   // Badge shown on a list entry.
   enum class State : int32_t { None = 0, New = 1, Hot = 2 };
 
-  int32_t id = 0;          // app number; names the app's pictures on the server
-  std::string web;         // store link for other platforms; not read on Android
-  std::string cn;          // title for the Chinese languages
-  std::string web_and;     // web address of the store page (Google)
-  std::string en;          // title for every other language
-  std::string hant;        // not read by the views
-  int32_t weight = 0;      // ordering key, ascending
+  int32_t id = 0;                // app number; names the app's pictures on the server
+  std::string web;               // store link for other platforms; not read on Android
+  std::string cn;                // title for the Chinese languages
+  std::string web_and;           // web address of the store page (Google)
+  std::string en;                // title for every other language
+  std::string hant;              // not read by the views
+  int32_t weight = 0;            // ordering key, ascending
   InterpolateNewTemp filterApp;  // apps in which this row must not be shown
   State state = State::None;
   std::string andID;       // Android package name (the other stores)

@@ -22,7 +22,8 @@ void InterNewUIAdapterBase::Update() {
 }
 
 void InterNewUIAdapterBase::AutoSet() {
-  if (!gameObject()->GetComponent<plat::Graphic>()) gameObject()->AddComponent<plat::Image>()->color = plat::Color::Black();
+  if (!gameObject()->GetComponent<plat::Graphic>())
+    gameObject()->AddComponent<plat::Image>()->color = plat::Color::Black();
   transform().pivot.y = 1;
 }
 

@@ -95,27 +95,17 @@ void InterpolateNewComponent::BtnInstallLogic(const Row& data) {
 void InterpolateNewComponent::RateToShop(const std::string& appLink_android) {
   AP p = InterpolateNewMgr::inst().platformAndroid;
   switch (p) {
-    case AP::Google:
-      plat::DeviceServices::OpenURL(appLink_android);
-      return;
-    case AP::TapTap:
-      RateToTapTap(ParseTapId(appLink_android));
-      return;
-    case AP::SamSung:
-      RateToSamsung(appLink_android);
-      return;
-    case AP::ALi:
-      plat::Debug::Log("todo");
-      return;
+    case AP::Google: plat::DeviceServices::OpenURL(appLink_android); return;
+    case AP::TapTap: RateToTapTap(ParseTapId(appLink_android)); return;
+    case AP::SamSung: RateToSamsung(appLink_android); return;
+    case AP::ALi: plat::Debug::Log("todo"); return;
     case AP::HuaWei:
     case AP::Vivo:
     case AP::C360:
     case AP::XiaoMi:
     case AP::MeiZu:
     case AP::BaiDu:
-    case AP::KuAn:
-      RateToOther(appLink_android, MarketPackage(p));
-      return;
+    case AP::KuAn: RateToOther(appLink_android, MarketPackage(p)); return;
   }
   plat::Debug::LogError("RateToShop: unknown store platform " + std::to_string(static_cast<int32_t>(p)));
 }

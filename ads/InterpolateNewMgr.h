@@ -20,8 +20,17 @@ class InterpolateNewMgr : public SingerObject<InterpolateNewMgr> {
   enum class PosType : int32_t { All = 0, Parent = 1, MainPage = 2 };
   // Store the build was made for; the first eight agree with the entry's store platform.
   enum class AndroidPlatform : int32_t {
-    Google = 0, HuaWei = 1, Vivo = 2, TapTap = 3, C360 = 4, XiaoMi = 5, SamSung = 6, MeiZu = 7, ALi = 8,
-    BaiDu = 9, KuAn = 10,
+    Google = 0,
+    HuaWei = 1,
+    Vivo = 2,
+    TapTap = 3,
+    C360 = 4,
+    XiaoMi = 5,
+    SamSung = 6,
+    MeiZu = 7,
+    ALi = 8,
+    BaiDu = 9,
+    KuAn = 10,
   };
   // The value's name, a segment of the download address; a number outside the list gives its decimal text.
   static std::string PlatformName(AndroidPlatform p);

@@ -63,9 +63,12 @@ void InterpolateNewView::InstallClicked() {
 }
 
 void InterpolateNewView::HookView(const void* owner) {
-  EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, owner, [this](const std::any&) {
-    if (data) ApplyTexts();
-  }, "InterpolateNewView");
+  EventBroader::inst().AddEvent(
+      LanguageManager::OnLanguageChangeKey, owner,
+      [this](const std::any&) {
+        if (data) ApplyTexts();
+      },
+      "InterpolateNewView");
   if (plat::GameObject* b = btnInstall.get()) UtilsUGUI::SetOnClick(b, [this](plat::GameObject*) { InstallClicked(); });
 }
 

@@ -14,8 +14,7 @@ void InterNewUpdate::Update() { UtilsEvent::Excute(OnUpdate); }
 
 InterpolateNewWrap::InterpolateNewWrap() : serverUrl(plat::net::NormalizeBaseUrl(plat::net::settings().serverUrl)) {}
 
-void InterpolateNewWrap::Init(int32_t appID, InterpolateNewMgr::AndroidPlatform androidPlatform,
-                              bool isSortByGroup) {
+void InterpolateNewWrap::Init(int32_t appID, InterpolateNewMgr::AndroidPlatform androidPlatform, bool isSortByGroup) {
   appId = appID;
   if (!iu) {
     plat::GameObject* go = plat::GameObject::Create("InterpolateNewWrap");
@@ -24,7 +23,8 @@ void InterpolateNewWrap::Init(int32_t appID, InterpolateNewMgr::AndroidPlatform 
     u->OnUpdate = [this] { OnUpdate(); };
     iu = u;
   }
-  InterpolateNewMgr::inst().Init(appId, [] {}, serverUrl, androidPlatform, isSortByGroup);
+  InterpolateNewMgr::inst().Init(
+      appId, [] {}, serverUrl, androidPlatform, isSortByGroup);
   AdsWrap::OnShowBannerFail = [this] { OpenBanner(); };
   AdsWrap::OnShowBanner = [this] { CloseBanner(); };
   AdsWrap::OnHideBanner = [this] { CloseBanner(); };

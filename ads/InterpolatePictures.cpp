@@ -48,8 +48,8 @@ std::string InterpolatePictures::Register(const std::string& url, const std::str
   constexpr long kMaxPromotionPixels = 1024 * 1024;
   plat::render::ImageHandle h = r->Images().LoadBytes(bytes, &error, kMaxPromotionPixels);
   if (!h) {
-    plat::Debug::LogWarning("InterpolateNew: picture " + plat::net::WebRequest::LogPath(url) +
-                            " not shown (" + error + ")");
+    plat::Debug::LogWarning("InterpolateNew: picture " + plat::net::WebRequest::LogPath(url) + " not shown (" + error +
+                            ")");
     return "";
   }
   // Named by the address: it cannot collide with a resource path, and the same app's picture in two views
@@ -77,18 +77,18 @@ void InterpolatePictures::SetOn(plat::Graphic* target, const std::string& name) 
 void InterpolatePictures::Load(const std::string& url, plat::Ref<plat::Graphic> target,
                                std::function<void()> onLoaded) {
   if (!target) return;
-  UtilsWebRequest::GetPicture(url, [url, target, onLoaded = std::move(onLoaded)](
-                                       bool success, const std::string& error,
-                                       std::shared_ptr<plat::net::WebRequest> response) {
-    if (!success || !response) return;  // the previous picture stays
-    plat::Graphic* g = target.get();
-    if (!g) return;
-    const std::vector<uint8_t>& b = response->bytes();
-    std::string name = Register(url, std::string(b.begin(), b.end()));
-    if (name.empty()) return;
-    SetOn(g, name);
-    UtilsEvent::Excute(onLoaded);
-  });
+  UtilsWebRequest::GetPicture(
+      url, [url, target, onLoaded = std::move(onLoaded)](bool success, const std::string& error,
+                                                         std::shared_ptr<plat::net::WebRequest> response) {
+        if (!success || !response) return;  // the previous picture stays
+        plat::Graphic* g = target.get();
+        if (!g) return;
+        const std::vector<uint8_t>& b = response->bytes();
+        std::string name = Register(url, std::string(b.begin(), b.end()));
+        if (name.empty()) return;
+        SetOn(g, name);
+        UtilsEvent::Excute(onLoaded);
+      });
 }
 
 int InterpolatePictures::LivePictureCount() { return static_cast<int>(Reg().byName.size()); }

@@ -60,10 +60,10 @@ void NetParamsExtends::loadNetTable(const std::string& resServer, bool isAutoCal
     OnTableResult(!shipped.empty(), "", shipped);
     return;
   }
-  UtilsWebRequest::Get(TableUrl(), [this](bool success, const std::string& error,
-                                          std::shared_ptr<plat::net::WebRequest> response) {
-    OnTableResult(success, error, response ? response->text() : std::string());
-  });
+  UtilsWebRequest::Get(TableUrl(),
+                       [this](bool success, const std::string& error, std::shared_ptr<plat::net::WebRequest> response) {
+                         OnTableResult(success, error, response ? response->text() : std::string());
+                       });
 }
 
 void NetParamsExtends::OnTableResult(bool success, const std::string& error, const std::string& body) {

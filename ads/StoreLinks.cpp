@@ -31,22 +31,14 @@ std::string ProjectEntryStore::MarketPackage(int32_t platform) {
 
 void ProjectEntryStore::RateToShop(int32_t platform, const std::string& google_appLink, int32_t tapTapId) {
   switch (static_cast<Platform>(platform)) {
-    case Platform::Google:
-      plat::DeviceServices::OpenURL(google_appLink);
-      return;
-    case Platform::TapTap:
-      RateToTapTap(tapTapId);
-      return;
-    case Platform::SamSung:
-      RateToSamsung(OwnPackageName());
-      return;
+    case Platform::Google: plat::DeviceServices::OpenURL(google_appLink); return;
+    case Platform::TapTap: RateToTapTap(tapTapId); return;
+    case Platform::SamSung: RateToSamsung(OwnPackageName()); return;
     case Platform::HuaWei:
     case Platform::Vivo:
     case Platform::C360:
     case Platform::XiaoMi:
-    case Platform::MeiZu:
-      RateToOther(OwnPackageName(), MarketPackage(platform));
-      return;
+    case Platform::MeiZu: RateToOther(OwnPackageName(), MarketPackage(platform)); return;
   }
   plat::Debug::LogError("RateToShop: unknown store platform " + std::to_string(platform));
 }

@@ -9,8 +9,16 @@
 class ProjectEntryStore {
  public:
   // Same numbers as the entry's store platform.
-  enum class Platform : int32_t { Google = 0, HuaWei = 1, Vivo = 2, TapTap = 3, C360 = 4, XiaoMi = 5, SamSung = 6,
-                                  MeiZu = 7 };
+  enum class Platform : int32_t {
+    Google = 0,
+    HuaWei = 1,
+    Vivo = 2,
+    TapTap = 3,
+    C360 = 4,
+    XiaoMi = 5,
+    SamSung = 6,
+    MeiZu = 7
+  };
 
   // TapTap deep link; {0} is the game's TapTap number.
   static inline std::string TAPTAP_MARKET_URL = "taptap://taptap.com/app?app_id={0}&source=outer|update";

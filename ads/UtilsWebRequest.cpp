@@ -32,20 +32,23 @@ void UtilsWebRequest::Start(const std::string& url, std::function<std::shared_pt
 }
 
 void UtilsWebRequest::Get(const std::string& url, ResultCallback callback, RequestHook hook) {
-  Start(url, [url] { return WebRequest::Get(url); }, std::move(callback), std::move(hook));
+  Start(
+      url, [url] { return WebRequest::Get(url); }, std::move(callback), std::move(hook));
 }
 
-void UtilsWebRequest::Post(const std::string& url, const std::string& body, ResultCallback callback,
-                           RequestHook hook) {
-  Start(url, [url, body] { return WebRequest::Post(url, body, plat::net::WebForm::kContentType); },
-        std::move(callback), std::move(hook));
+void UtilsWebRequest::Post(const std::string& url, const std::string& body, ResultCallback callback, RequestHook hook) {
+  Start(
+      url, [url, body] { return WebRequest::Post(url, body, plat::net::WebForm::kContentType); }, std::move(callback),
+      std::move(hook));
 }
 
 void UtilsWebRequest::PostForm(const std::string& url, const plat::net::WebForm& form, ResultCallback callback,
                                RequestHook hook) {
-  Start(url, [url, form] { return WebRequest::PostForm(url, form); }, std::move(callback), std::move(hook));
+  Start(
+      url, [url, form] { return WebRequest::PostForm(url, form); }, std::move(callback), std::move(hook));
 }
 
 void UtilsWebRequest::GetPicture(const std::string& url, ResultCallback callback, RequestHook hook) {
-  Start(url, [url] { return WebRequest::GetPicture(url); }, std::move(callback), std::move(hook));
+  Start(
+      url, [url] { return WebRequest::GetPicture(url); }, std::move(callback), std::move(hook));
 }

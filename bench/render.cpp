@@ -6,8 +6,6 @@
 //                                      choose the renderer), prints time to the first shown frame and the
 //                                      resident memory after 3 s of drawing; a file name after it saves
 //                                      a screenshot of the window there
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -35,8 +35,7 @@ DrawList SudokuScreen() {
     int r = i / 9, c = i % 9;
     RectF rc{x0 + c * cell + 2, y0 + r * cell + 2, cell - 4, cell - 4};
     l.FillRect(rc, ((r / 3 + c / 3) % 2) ? Color{1, 1, 1, 1} : Color{0.93f, 0.95f, 1, 1});
-    l.Text(std::to_string((r * 3 + r / 3 + c) % 9 + 1), 64, {0.1f, 0.15f, 0.3f, 1}, rc, HAlign::Center,
-           VAlign::Middle);
+    l.Text(std::to_string((r * 3 + r / 3 + c) % 9 + 1), 64, {0.1f, 0.15f, 0.3f, 1}, rc, HAlign::Center, VAlign::Middle);
   }
   for (int i = 0; i < 9; ++i) {
     RectF b{18 + i * 116.0f, 1500, 108, 140};
@@ -123,9 +122,8 @@ int WindowProbe(const char* shot) {
   int ww = 0, wh = 0;
   w->WindowSize(ww, wh);
   std::printf("backend=%s size=%dx%d first_frame_ms=%.1f since_exec_ms=%.0f rss_3s_mib=%.1f frame_median_ms=%.2f\n",
-              w->BackendName().c_str(), ww, wh,
-              std::chrono::duration<double, std::milli>(t1 - t0).count(), sinceExec, RssKiB() / 1024.0,
-              frames.empty() ? 0.0 : frames[frames.size() / 2]);
+              w->BackendName().c_str(), ww, wh, std::chrono::duration<double, std::milli>(t1 - t0).count(), sinceExec,
+              RssKiB() / 1024.0, frames.empty() ? 0.0 : frames[frames.size() / 2]);
   return 0;
 }
 

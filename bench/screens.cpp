@@ -4,17 +4,16 @@
 //    data folder, so every table, font and template is loaded as on a new player's first start;
 //  - the frame cost of the 9 × 9 game screen with a chapter 0 puzzle open (update, layout and drawing);
 //  - the frame cost of the 24 screen while a number card is being dragged.
-#include <benchmark/benchmark.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"

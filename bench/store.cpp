@@ -1,9 +1,9 @@
 // The text data store's round trip: a chapter progress record of realistic size written through the store
 // (layout, crash-safe write) and read back (join, escape resolution, parse).
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "framework/data/FromJson.h"
 #include "platform/Application.h"

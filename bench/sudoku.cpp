@@ -2,15 +2,16 @@
 // proves uniqueness), the grader and the graded puzzle maker. The public puzzle lists are read from the
 // shared data folder when present; without them the list benchmarks run on a few puzzles of their own.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true and read the medians.
-#include <benchmark/benchmark.h>
+#include "sudoku/engine/Sudoku.h"
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/engine/SudokuGrader.h"
@@ -112,9 +113,8 @@ BENCHMARK_CAPTURE(BM_CounterGeneral, clue17, Clue17)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_CounterGeneral, top1465, Top1465)->Unit(benchmark::kMicrosecond);
 
 void BM_Grade(benchmark::State& state, const PuzzleList& (*list)()) {
-  PerPuzzle(state, list(), [](const PuzzleList& l, size_t i) {
-    benchmark::DoNotOptimize(SudokuGrader::Grade(l.cells[i], 9));
-  });
+  PerPuzzle(state, list(),
+            [](const PuzzleList& l, size_t i) { benchmark::DoNotOptimize(SudokuGrader::Grade(l.cells[i], 9)); });
 }
 BENCHMARK_CAPTURE(BM_Grade, clue17, Clue17)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Grade, top1465, Top1465)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // 24 game: classifying every ordered hand of 1..10 and dealing puzzles.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -1,10 +1,10 @@
 #include "FuzzSupport.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Log.h"

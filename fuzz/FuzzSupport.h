@@ -17,6 +17,8 @@ void WriteDataFile(const std::string& relative, const std::string& bytes);
 // Removes every file under the data folder, keeping the folder.
 void ClearDataDir();
 
-inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string Text(const uint8_t* data, size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 // and every key found in it (plus a few fixed ones) is read with each typed getter; string values are also
 // read as store documents, the way records kept in preferences are.
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"

@@ -1,14 +1,14 @@
 #include "platform/Application.h"
 
-#include <SDL.h>
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace plat {
 namespace {

@@ -1,12 +1,12 @@
 #include "platform/DeviceLanguage.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include <SDL.h>
 
 namespace plat {
 namespace {
@@ -76,10 +76,10 @@ SystemLanguage DeviceLanguage::FromLocale(const std::string& locale) {
     return SystemLanguage::Chinese;
   }
   static const std::pair<const char*, SystemLanguage> table[] = {
-      {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},     {"nl", SystemLanguage::Dutch},
-      {"ru", SystemLanguage::Russian},    {"ar", SystemLanguage::Arabic},     {"vi", SystemLanguage::Vietnamese},
-      {"pt", SystemLanguage::Portuguese}, {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-      {"es", SystemLanguage::Spanish},    {"it", SystemLanguage::Italian},    {"th", SystemLanguage::Thai},
+      {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},  {"nl", SystemLanguage::Dutch},
+      {"ru", SystemLanguage::Russian},    {"ar", SystemLanguage::Arabic},  {"vi", SystemLanguage::Vietnamese},
+      {"pt", SystemLanguage::Portuguese}, {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},
+      {"es", SystemLanguage::Spanish},    {"it", SystemLanguage::Italian}, {"th", SystemLanguage::Thai},
       {"id", SystemLanguage::Indonesian},
   };
   for (const auto& [code, l] : table)

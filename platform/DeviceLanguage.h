@@ -9,7 +9,7 @@ namespace plat {
 enum class SystemLanguage {
   Unknown = 0,
   English,
-  Chinese,             // Chinese with no script or region that says which
+  Chinese,  // Chinese with no script or region that says which
   ChineseSimplified,
   ChineseTraditional,
   Japanese,
@@ -25,7 +25,7 @@ enum class SystemLanguage {
   Italian,
   Thai,
   Indonesian,
-  Other,               // a language this list does not name
+  Other,  // a language this list does not name
 };
 
 class DeviceLanguage {

@@ -1,19 +1,19 @@
 #include "platform/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -144,8 +144,10 @@ void ReportWriteFailure(const std::string& path, int err) {
   static std::atomic<bool> reported{false};
   const std::string line = "write failed: " + path + " (" + std::strerror(err) + ")";
   // A folder found unwritable at start has been reported already, with its reason.
-  if (!reported.exchange(true) && Application::dataFolderProblem().empty()) Debug::LogError(line);
-  else Debug::Routine(LogType::Warning, line);
+  if (!reported.exchange(true) && Application::dataFolderProblem().empty())
+    Debug::LogError(line);
+  else
+    Debug::Routine(LogType::Warning, line);
 }
 }  // namespace
 

@@ -30,30 +30,30 @@ class LazyLibrary {
 // Declares a table of function pointers named as the library's functions, filled from one LazyLibrary.
 // LIST(X) names each function as X(name). The table is usable when Get() returns non-null.
 #define PLAT_LAZY_MEMBER(name) decltype(&::name) name = nullptr;
-#define PLAT_LAZY_RESOLVE(name)                                                     \
-  name = reinterpret_cast<decltype(&::name)>(lib.Symbol(#name));                    \
+#define PLAT_LAZY_RESOLVE(name)                                  \
+  name = reinterpret_cast<decltype(&::name)>(lib.Symbol(#name)); \
   if (!name) missing = missing.empty() ? std::string(#name) : missing + ", " #name;
-#define PLAT_LAZY_API(Type, soname, LIST)                                           \
-  struct Type {                                                                     \
-    LIST(PLAT_LAZY_MEMBER)                                                          \
-    static const Type* Get() {                                                      \
-      static const Type* api = Type::Load();                                        \
-      return api;                                                                   \
-    }                                                                               \
-                                                                                    \
-   private:                                                                         \
-    static const Type* Load() {                                                     \
-      static ::plat::LazyLibrary lib(soname);                                       \
-      if (!lib.Open()) return nullptr;                                              \
-      static Type t;                                                                \
-      std::string missing;                                                          \
-      t.Fill(lib, missing);                                                         \
-      if (!missing.empty()) {                                                       \
-        ::plat::LazyLibraryMissing(soname, missing);                                \
-        return nullptr;                                                             \
-      }                                                                             \
-      return &t;                                                                    \
-    }                                                                               \
+#define PLAT_LAZY_API(Type, soname, LIST)                                                 \
+  struct Type {                                                                           \
+    LIST(PLAT_LAZY_MEMBER)                                                                \
+    static const Type* Get() {                                                            \
+      static const Type* api = Type::Load();                                              \
+      return api;                                                                         \
+    }                                                                                     \
+                                                                                          \
+   private:                                                                               \
+    static const Type* Load() {                                                           \
+      static ::plat::LazyLibrary lib(soname);                                             \
+      if (!lib.Open()) return nullptr;                                                    \
+      static Type t;                                                                      \
+      std::string missing;                                                                \
+      t.Fill(lib, missing);                                                               \
+      if (!missing.empty()) {                                                             \
+        ::plat::LazyLibraryMissing(soname, missing);                                      \
+        return nullptr;                                                                   \
+      }                                                                                   \
+      return &t;                                                                          \
+    }                                                                                     \
     void Fill(::plat::LazyLibrary& lib, std::string& missing) { LIST(PLAT_LAZY_RESOLVE) } \
   };
 

@@ -1,6 +1,7 @@
 #include "platform/PlayerPrefs.h"
 
 #include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"

@@ -1,9 +1,9 @@
 #include "platform/Resources.h"
 
+#include <filesystem>
+
 #include "platform/Application.h"
 #include "platform/Files.h"
-
-#include <filesystem>
 
 namespace plat {
 

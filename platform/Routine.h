@@ -20,7 +20,7 @@ struct RoutinePromise {
   float waitSeconds = 0;
   bool waitRealtime = false;
   std::function<bool()> until;
-  RoutineCo child;          // a nested routine that must finish first
+  RoutineCo child;  // a nested routine that must finish first
   long lastResumedFrame = -1;
 
   Routine get_return_object();

@@ -11,9 +11,7 @@ namespace plat {
 
 // ---- Transform ----
 
-Transform* Transform::parent() const {
-  return owner_ && owner_->parent() ? &owner_->parent()->transform() : nullptr;
-}
+Transform* Transform::parent() const { return owner_ && owner_->parent() ? &owner_->parent()->transform() : nullptr; }
 
 static Vec3 Rotate(const Vec3& v, float degrees) {
   if (degrees == 0) return v;
@@ -102,9 +100,7 @@ const std::string& Component::name() const {
   return owner_ ? owner_->name() : empty;
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::enabled(bool e) {
   if (enabled_ == e) return;

@@ -193,9 +193,9 @@ class Component : public std::enable_shared_from_this<Component> {
   long nextRoutineId_ = 1;
 };
 
-#define PLAT_COMPONENT(T)                                                                               \
- public:                                                                                                \
-  const char* TypeName() const override { return #T; }                                                  \
+#define PLAT_COMPONENT(T)                              \
+ public:                                               \
+  const char* TypeName() const override { return #T; } \
   std::shared_ptr<::plat::Component> CloneComponent() const override { return std::make_shared<T>(*this); }
 
 class GameObject : public std::enable_shared_from_this<GameObject> {

@@ -27,9 +27,7 @@ Wide Gcd(Wide a, Wide b) {
   return a;
 }
 
-bool Fits(Wide v) {
-  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
+bool Fits(Wide v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
 
 void LogOutOfRange() { plat::Debug::LogError("FenShu out of 32-bit range; the result is 0"); }
 

@@ -20,10 +20,9 @@ constexpr int kMethods = 6;
 
 // Positions of (a, b, c, d) in search order: abcd, abdc, acbd, ..., dcba.
 constexpr std::array<std::array<int, 4>, 24> kOrderings = {{
-    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
-    {1, 0, 2, 3}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0},
-    {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 3, 1, 0},
-    {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
+    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1}, {1, 0, 2, 3}, {1, 0, 3, 2},
+    {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0}, {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0},
+    {2, 3, 0, 1}, {2, 3, 1, 0}, {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
 }};
 
 // With card magnitudes up to 64 every value a candidate can reach is a whole number of magnitude at most
@@ -67,8 +66,7 @@ inline Part StepPart(int64_t x, int64_t y, int m) {
 
 // Whether some method turns (x, y) into 24; the same as trying Step with each method, without the switch.
 inline bool Reach2(int64_t x, int64_t y) {
-  return x + y == 24 || x - y == 24 || y - x == 24 || x * y == 24 || (y != 0 && x == 24 * y) ||
-         (x != 0 && y == 24 * x);
+  return x + y == 24 || x - y == 24 || y - x == 24 || x * y == 24 || (y != 0 && x == 24 * y) || (x != 0 && y == 24 * x);
 }
 
 // The lowest method turning (x, y) into 24; only called when Reach2(x, y).
@@ -323,8 +321,8 @@ bool TwentyFourMgr::TryEachByText(int a, int b, int c, int d, std::string& expre
   return false;
 }
 
-float TwentyFourMgr::ResultOf(float x, float y, int method, std::string& expression,
-                              const std::string& expressionLeft, const std::string& expressionRight) {
+float TwentyFourMgr::ResultOf(float x, float y, int method, std::string& expression, const std::string& expressionLeft,
+                              const std::string& expressionRight) {
   if (expressionLeft == kAbandoned || expressionRight == kAbandoned || (method == 5 && x == 0.0f) ||
       (method == 4 && y == 0.0f) || method < 0 || method > 5) {
     expression = kAbandoned;
@@ -333,10 +331,22 @@ float TwentyFourMgr::ResultOf(float x, float y, int method, std::string& express
   float value = 0.0f;
   const char* format = "";
   switch (method) {
-    case 0: value = x + y; format = "({0}+{1})"; break;
-    case 1: value = x - y; format = "({0}-{1})"; break;
-    case 2: value = y - x; format = "({1}-{0})"; break;
-    case 3: value = x * y; format = "({0})*({1})"; break;
+    case 0:
+      value = x + y;
+      format = "({0}+{1})";
+      break;
+    case 1:
+      value = x - y;
+      format = "({0}-{1})";
+      break;
+    case 2:
+      value = y - x;
+      format = "({1}-{0})";
+      break;
+    case 3:
+      value = x * y;
+      format = "({0})*({1})";
+      break;
     case 4:
       if (std::fmod(x, y) != 0.0f) {
         expression = kAbandoned;

@@ -28,8 +28,7 @@ struct IntVector3 {
   float fx = 0, fy = 0, fz = 0;
   IntVector3() = default;
   IntVector3(float x, float y, float z) : fx(x), fy(y), fz(z) {}
-  IntVector3(int x, int y, int z)
-      : fx(static_cast<float>(x)), fy(static_cast<float>(y)), fz(static_cast<float>(z)) {}
+  IntVector3(int x, int y, int z) : fx(static_cast<float>(x)), fy(static_cast<float>(y)), fz(static_cast<float>(z)) {}
   int x() const { return static_cast<int>(fx); }
   int y() const { return static_cast<int>(fy); }
   int z() const { return static_cast<int>(fz); }

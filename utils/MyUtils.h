@@ -1,11 +1,11 @@
 // Bit flags, random ids and letters, string-dictionary access, angle and point comparison.
 #pragma once
 
-#include "platform/Scene.h"
 #include <cstdint>
 #include <map>
 #include <string>
 
+#include "platform/Scene.h"
 #include "utils/IntVector.h"
 
 class MyUtils {

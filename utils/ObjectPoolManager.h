@@ -43,11 +43,15 @@ class ObjectPoolManager : public SingerObject<ObjectPoolManager> {
   }
 
   template <typename T>
-  void ReturnAllObjes() { ReturnAllObjes(KeyOf<T>()); }
+  void ReturnAllObjes() {
+    ReturnAllObjes(KeyOf<T>());
+  }
   void ReturnAllObjes(const std::string& key);
 
   template <typename T>
-  void CleanAllObjs() { CleanAllObjs(KeyOf<T>()); }
+  void CleanAllObjs() {
+    CleanAllObjs(KeyOf<T>());
+  }
   void CleanAllObjs(const std::string& key);
 
   size_t IdleCount(const std::string& key) const;

@@ -45,8 +45,7 @@ void SceneObjectPoolManager::ReturnSceneObjectPool(plat::GameObject* obj, const 
   }
   if (!IsQueued(key, obj)) pools[key].emplace_back(obj);
   auto& used = useds[key];
-  used.erase(std::remove_if(used.begin(), used.end(), [&](const auto& r) { return !r || r.get() == obj; }),
-             used.end());
+  used.erase(std::remove_if(used.begin(), used.end(), [&](const auto& r) { return !r || r.get() == obj; }), used.end());
   obj->SetActive(false);
 }
 

@@ -28,7 +28,10 @@ bool IsSet(const F& f) {
 // Whether a value is a null pointer-like (raw pointer, shared_ptr, ...), for the "absent element" rules.
 template <typename T>
 bool IsNullRef(const T& v) {
-  if constexpr (std::is_pointer_v<T> || requires { v.get(); v == nullptr; }) {
+  if constexpr (std::is_pointer_v<T> || requires {
+                  v.get();
+                  v == nullptr;
+                }) {
     return v == nullptr;
   } else {
     return false;
@@ -97,8 +100,8 @@ class UtilsArray {
 
   // The elements for which condition is true; all of them when the condition is empty.
   template <typename T>
-  static std::vector<T> GetListFromListByCondition(const std::vector<T>& _list,
-                                                   const std::type_identity_t<std::function<bool(const T&)>>& condition) {
+  static std::vector<T> GetListFromListByCondition(
+      const std::vector<T>& _list, const std::type_identity_t<std::function<bool(const T&)>>& condition) {
     if (!condition) return _list;
     std::vector<T> out;
     for (const T& v : _list)
@@ -106,16 +109,15 @@ class UtilsArray {
     return out;
   }
   template <typename T>
-  static std::vector<T> GetListFromListByCondition(const std::vector<T>* _list,
-                                                   const std::type_identity_t<std::function<bool(const T&)>>& condition) {
+  static std::vector<T> GetListFromListByCondition(
+      const std::vector<T>* _list, const std::type_identity_t<std::function<bool(const T&)>>& condition) {
     return _list ? GetListFromListByCondition(*_list, condition) : std::vector<T>{};
   }
 
   // The values whose (key, value) satisfy condition; all values when the condition is empty.
   template <typename M>
   static std::vector<typename M::mapped_type> GetListFromDicByCondition(
-      const M& dic,
-      const std::function<bool(const typename M::key_type&, const typename M::mapped_type&)>& condition) {
+      const M& dic, const std::function<bool(const typename M::key_type&, const typename M::mapped_type&)>& condition) {
     std::vector<typename M::mapped_type> out;
     for (const auto& kv : dic)
       if (!condition || condition(kv.first, kv.second)) out.push_back(kv.second);
@@ -133,8 +135,9 @@ class UtilsArray {
 
   // Elements startIndex..endIndex inclusive, clipped to the list.
   template <typename C>
-  static std::vector<std::decay_t<decltype(std::declval<const C&>()[0])>> GetItemsFromsList(const C& list, int startIndex,
-                                                                                           int endIndex) {
+  static std::vector<std::decay_t<decltype(std::declval<const C&>()[0])>> GetItemsFromsList(const C& list,
+                                                                                            int startIndex,
+                                                                                            int endIndex) {
     std::vector<std::decay_t<decltype(list[0])>> out;
     const int n = GetCount(list);
     if (endIndex < 0 || startIndex >= n || n == 0 || endIndex < startIndex) return out;

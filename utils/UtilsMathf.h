@@ -26,7 +26,8 @@ class UtilsMathf {
   template <typename T, size_t N>
   static std::array<T, N>& getRandomFromArray(std::array<T, N>& arr) {
     const int n = static_cast<int>(N);
-    for (int i = 0; i < n; ++i) std::swap(arr[static_cast<size_t>(plat::Random::Range(0, n))], arr[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i)
+      std::swap(arr[static_cast<size_t>(plat::Random::Range(0, n))], arr[static_cast<size_t>(i)]);
     return arr;
   }
 };

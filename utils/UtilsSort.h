@@ -104,7 +104,8 @@ class UtilsSort {
   static void Shuffle(std::vector<T>& v) {
     // Fisher-Yates: j from [i, n), so every order is equally likely.
     const int n = static_cast<int>(v.size());
-    for (int i = 0; i + 1 < n; ++i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(plat::Random::Range(i, n))]);
+    for (int i = 0; i + 1 < n; ++i)
+      std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(plat::Random::Range(i, n))]);
   }
 
   template <typename T>

@@ -101,7 +101,7 @@ std::vector<std::string> UtilsString::GetDirectoryFilesWithSuffix(const std::str
 }
 
 std::vector<std::string> UtilsString::GetDirectoryFilesWithNotSuffix(const std::string& dir,
-                                                                   const std::string& suffix) {
+                                                                     const std::string& suffix) {
   std::vector<std::string> files = GetDirectoryFiles(dir);
   std::erase_if(files, [&](const std::string& f) { return SuffixEqualsIgnoreCase(f, suffix); });
   return files;
@@ -188,7 +188,8 @@ std::vector<uint8_t> UtilsString::ToBytes(const std::string& text, const std::st
       unsigned char c = static_cast<unsigned char>(text[i]);
       int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
       char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+      for (int k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
       cps.push_back(cp);
       i += static_cast<size_t>(len);
     }

@@ -69,7 +69,10 @@ class UtilsString {
       return ToText(static_cast<std::underlying_type_t<D>>(v));
     } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
       return std::string(std::string_view(v));
-    } else if constexpr (std::is_pointer_v<D> || requires { v.get(); *v; }) {
+    } else if constexpr (std::is_pointer_v<D> || requires {
+                           v.get();
+                           *v;
+                         }) {
       return v ? ToText(*v) : std::string();
     } else {
       std::ostringstream ss;

@@ -17,9 +17,9 @@ struct LocalNow {
 LocalNow Now() {
   LocalNow n;
   auto now = std::chrono::system_clock::now();
-  auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(
-                   now.time_since_epoch())
-                   .count();
+  auto ticks =
+      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch())
+          .count();
   n.unixSeconds = ticks / 10000000;
   n.subTicks = ticks % 10000000;
   if (n.subTicks < 0) {
@@ -68,7 +68,7 @@ std::string UtilsTime::SecondToTimeFomat2(int64_t second) {
 std::string UtilsTime::GetDateTimeString() {
   LocalNow n = Now();
   const std::tm& t = n.tm;
-  return std::to_string(t.tm_year + 1900) + "_" + std::to_string(t.tm_mon + 1) + "_" + std::to_string(t.tm_mday) +
-         "_" + std::to_string(t.tm_hour) + "_" + std::to_string(t.tm_min) + "_" + std::to_string(t.tm_sec) + "_" +
+  return std::to_string(t.tm_year + 1900) + "_" + std::to_string(t.tm_mon + 1) + "_" + std::to_string(t.tm_mday) + "_" +
+         std::to_string(t.tm_hour) + "_" + std::to_string(t.tm_min) + "_" + std::to_string(t.tm_sec) + "_" +
          std::to_string(n.subTicks / 10000);
 }

@@ -18,8 +18,9 @@ CgDataBase::DataMap& CgDataBase::AllDatas() {
   if (allDatas) return *allDatas;
   allDatas.emplace();
   if (Load_Path.empty()) return *allDatas;
-  std::optional<JsonData> doc = IsResources ? FromJson::LoadAsJsonDataFromResources(Load_Path, true, false)
-                                            : std::optional<JsonData>(FromJson::LoadAsJsonData(Load_Path, "", true, ""));
+  std::optional<JsonData> doc = IsResources
+                                    ? FromJson::LoadAsJsonDataFromResources(Load_Path, true, false)
+                                    : std::optional<JsonData>(FromJson::LoadAsJsonData(Load_Path, "", true, ""));
   if (!doc) return *allDatas;
   count = static_cast<int>(doc->is_object() ? doc->size() : 0);
   if (!doc->is_object()) return *allDatas;

@@ -208,8 +208,8 @@ bool FromJson::SaveFromJsonData(const JsonData& data, const std::string& url, co
 }
 
 bool FromJson::SaveFromJsonData(const std::string& name, const JsonData& data, const std::string& url,
-                                const std::string& mode, const std::string& appendString,
-                                const std::string& encoding, const std::string& saveKey) {
+                                const std::string& mode, const std::string& appendString, const std::string& encoding,
+                                const std::string& saveKey) {
   const std::string enc = UtilsString::ToLower(encoding);
   bool bom;
   if (enc.empty() || enc == "utf-8" || enc == "utf8") {
@@ -257,8 +257,10 @@ bool FromJson::SaveFromJsonData(const std::string& name, const JsonData& data, c
     std::string error;
     std::optional<JsonData> back = ParseStoreFile(body, &error);
     if (!back || *back != doc) {
-      plat::Debug::LogError("SaveFromJsonData: the document does not survive the store's text form (strings "
-                            "may not hold quotes, backslashes or line breaks); not written: " + target);
+      plat::Debug::LogError(
+          "SaveFromJsonData: the document does not survive the store's text form (strings "
+          "may not hold quotes, backslashes or line breaks); not written: " +
+          target);
       return false;
     }
   }

@@ -32,7 +32,8 @@ class UtilsJson {
   // `defaultValue` when the node is absent or the member missing or null; else the member's text as a
   // 32-bit integer, 0 when it does not parse.
   static int GetIntFromKey(const JsonData* node, const std::string& key, int defaultValue = 0, bool isNewMethod = true);
-  static int GetIntFromKey(const JsonData& node, const std::string& key, int defaultValue = 0, bool isNewMethod = true) {
+  static int GetIntFromKey(const JsonData& node, const std::string& key, int defaultValue = 0,
+                           bool isNewMethod = true) {
     return GetIntFromKey(&node, key, defaultValue, isNewMethod);
   }
   static int64_t GetLongFromKey(const JsonData* node, const std::string& key, int64_t defaultValue = 0,

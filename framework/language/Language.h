@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "framework/language/LanguageType.h"
 #include "framework/data/StaticListTable.h"
+#include "framework/language/LanguageType.h"
 
 class Language {
  public:

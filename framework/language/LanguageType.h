@@ -3,14 +3,14 @@
 #include <cstdint>
 
 enum class LanguageType : int32_t {
-  CN = 0,    // simplified Chinese
+  CN = 0,  // simplified Chinese
   EN = 1,
   JPN = 2,
   KOR = 3,
   HL = 4,    // Dutch
   HANT = 5,  // traditional Chinese
   RUS = 6,
-  ALB = 7,   // Arabic
+  ALB = 7,  // Arabic
   FLB = 8,
   YN = 9,    // Vietnamese
   PTY = 10,  // Portuguese

@@ -4,9 +4,9 @@
 #include <climits>
 #include <vector>
 
+#include "framework/data/UtilsTableData.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventKey.h"
-#include "framework/data/UtilsTableData.h"
 #include "platform/Application.h"
 
 namespace {

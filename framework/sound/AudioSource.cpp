@@ -40,7 +40,11 @@ void AudioClip::EnsureLoader() {
 
 AudioSource::AudioSource() : channel_(g_nextChannel.fetch_add(1)) {}
 AudioSource::AudioSource(const AudioSource& o)
-    : plat::Component(o), clip(o.clip), loop(o.loop), volume(o.volume), music(o.music),
+    : plat::Component(o),
+      clip(o.clip),
+      loop(o.loop),
+      volume(o.volume),
+      music(o.music),
       channel_(g_nextChannel.fetch_add(1)) {}
 AudioSource::~AudioSource() = default;
 

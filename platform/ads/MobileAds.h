@@ -16,14 +16,14 @@
 namespace plat::ads {
 
 struct Settings {
-  int callbackDelayMs = 150;    // delay before a load result or start-up completion is reported
-  bool fillBanner = true;       // loads succeed when true, fail with a no-fill error otherwise
+  int callbackDelayMs = 150;  // delay before a load result or start-up completion is reported
+  bool fillBanner = true;     // loads succeed when true, fail with a no-fill error otherwise
   bool fillInterstitial = true;
   bool fillRewarded = true;
-  float rewardedSeconds = 5;    // length of a rewarded video
+  float rewardedSeconds = 5;      // length of a rewarded video
   float interstitialSeconds = 3;  // time before an interstitial can be closed
-  bool autoClose = false;       // close full-screen ads by themselves once their time is up (headless runs)
-  bool failShow = false;        // full-screen shows fail with a "failed to show" callback
+  bool autoClose = false;         // close full-screen ads by themselves once their time is up (headless runs)
+  bool failShow = false;          // full-screen shows fail with a "failed to show" callback
 };
 Settings& settings();
 // Applies PUZZLE_ADS_FILL=0/1, PUZZLE_ADS_DELAY_MS, PUZZLE_ADS_AUTOCLOSE=0/1 from the environment.

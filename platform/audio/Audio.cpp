@@ -1,14 +1,14 @@
 // SDL2_mixer output with the dummy-driver and silent fallbacks.
 #include "platform/audio/Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "platform/Files.h"
 #include "platform/LazyLibrary.h"
@@ -20,7 +20,13 @@ namespace {
 constexpr int kMaxChannels = 256;
 
 // SDL_mixer is loaded when the device first opens, not at process start.
-#define PLAT_MIX_FUNCTIONS(X) X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_GetChunk) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Init) X(Mix_LoadMUS) X(Mix_LoadWAV_RW) X(Mix_OpenAudio) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_QuerySpec) X(Mix_Quit) X(Mix_Volume) X(Mix_VolumeMusic)
+// clang-format off
+#define PLAT_MIX_FUNCTIONS(X) \
+  X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_GetChunk) \
+  X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Init) X(Mix_LoadMUS) X(Mix_LoadWAV_RW) \
+  X(Mix_OpenAudio) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Playing) X(Mix_PlayingMusic) \
+  X(Mix_QuerySpec) X(Mix_Quit) X(Mix_Volume) X(Mix_VolumeMusic)
+// clang-format on
 PLAT_LAZY_API(MixApi, PUZZLE_SDL_MIXER_SONAME, PLAT_MIX_FUNCTIONS)
 const MixApi* mix = nullptr;  // set by the first Open that finds the library
 int ToMix(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }

@@ -24,9 +24,12 @@ float EnvelopeAt(const Envelope& e, float t, float dur) {
   }
   float s = std::clamp(e.sustain, 0.0f, 1.0f);
   float level;
-  if (t < a) level = t / a;
-  else if (t < a + d) level = 1 - (1 - s) * (t - a) / d;
-  else level = s;
+  if (t < a)
+    level = t / a;
+  else if (t < a + d)
+    level = 1 - (1 - s) * (t - a) / d;
+  else
+    level = s;
   if (t > dur - r && r > 0) level *= std::max(0.0f, (dur - t) / r);
   return level;
 }
@@ -85,13 +88,13 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
   w += "RIFF";
   PutLE(w, 36 + dataBytes, 4);
   w += "WAVEfmt ";
-  PutLE(w, 16, 4);          // fmt chunk size
-  PutLE(w, 1, 2);           // PCM
-  PutLE(w, 1, 2);           // mono
+  PutLE(w, 16, 4);  // fmt chunk size
+  PutLE(w, 1, 2);   // PCM
+  PutLE(w, 1, 2);   // mono
   PutLE(w, sampleRate, 4);
   PutLE(w, sampleRate * 2, 4);  // bytes per second
-  PutLE(w, 2, 2);           // block align
-  PutLE(w, 16, 2);          // bits per sample
+  PutLE(w, 2, 2);               // block align
+  PutLE(w, 16, 2);              // bits per sample
   w += "data";
   PutLE(w, dataBytes, 4);
   for (float s : samples) {

@@ -20,14 +20,14 @@ struct Envelope {
 
 struct ToneParams {
   Waveform wave = Waveform::Sine;
-  float frequency = 440;    // Hz at the start
-  float endFrequency = 0;   // > 0: glides (exponentially) to this by the end
-  float duration = 0.2f;    // seconds, release included
-  float start = 0;          // seconds from the clip's start, for several tones in one clip
-  float volume = 0.5f;      // peak amplitude 0..1
-  float dutyCycle = 0.5f;   // Square: fraction of the period spent high
+  float frequency = 440;   // Hz at the start
+  float endFrequency = 0;  // > 0: glides (exponentially) to this by the end
+  float duration = 0.2f;   // seconds, release included
+  float start = 0;         // seconds from the clip's start, for several tones in one clip
+  float volume = 0.5f;     // peak amplitude 0..1
+  float dutyCycle = 0.5f;  // Square: fraction of the period spent high
   Envelope envelope;
-  uint32_t seed = 1;        // Noise: the same seed gives the same clip
+  uint32_t seed = 1;  // Noise: the same seed gives the same clip
 };
 
 // The tones mixed into one mono buffer of samples in -1..1 (clamped where they add up beyond).

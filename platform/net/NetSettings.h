@@ -11,11 +11,11 @@
 namespace plat::net {
 
 struct Limits {
-  long connectTimeoutMs = 10000;    // to establish the connection (and TLS)
-  long totalTimeoutMs = 30000;      // the whole transfer, redirects included
-  long lowSpeedBytesPerSecond = 100;  // abort when the transfer runs slower than this...
-  long lowSpeedSeconds = 10;          // ...for this many seconds (0 disables)
-  size_t maxBodyBytes = size_t{8} << 20;    // response body cap, enforced while receiving
+  long connectTimeoutMs = 10000;             // to establish the connection (and TLS)
+  long totalTimeoutMs = 30000;               // the whole transfer, redirects included
+  long lowSpeedBytesPerSecond = 100;         // abort when the transfer runs slower than this...
+  long lowSpeedSeconds = 10;                 // ...for this many seconds (0 disables)
+  size_t maxBodyBytes = size_t{8} << 20;     // response body cap, enforced while receiving
   size_t maxHeaderBytes = size_t{64} << 10;  // all response header lines together, redirects included
   int maxRedirects = 5;
   int maxPictureSide = 4096;  // pictures wider or taller than this are refused from their header

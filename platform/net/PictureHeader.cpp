@@ -73,8 +73,7 @@ PictureVerdict PictureHeaderReader::Read(const uint8_t* d, size_t n) {
     size_t k = std::min<size_t>(n, 8);
     if (std::memcmp(d, kPngSignature, k) != 0) return Refuse("not a PNG or JPEG picture");
     if (n < 24) {
-      if (n >= 16 && (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0))
-        return Refuse("corrupt PNG header");
+      if (n >= 16 && (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0)) return Refuse("corrupt PNG header");
       return {};
     }
     if (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0) return Refuse("corrupt PNG header");

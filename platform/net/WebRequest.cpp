@@ -127,8 +127,7 @@ std::shared_ptr<WebRequest> WebRequest::GetPicture(const std::string& url) {
 }
 
 bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
-  if (job_ || name.empty() || HasBadHeaderChar(name) || HasBadHeaderChar(value) ||
-      name.find(':') != std::string::npos)
+  if (job_ || name.empty() || HasBadHeaderChar(name) || HasBadHeaderChar(value) || name.find(':') != std::string::npos)
     return false;
   headers_.push_back(name + ": " + value);
   return true;

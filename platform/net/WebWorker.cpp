@@ -1,8 +1,6 @@
 // The worker thread: drives every transfer through one libcurl multi handle.
 // Calls go through a table filled when the first request starts, so libcurl is not loaded before.
 #define CURL_DISABLE_TYPECHECK  // the type-checking macros would hide the table's members
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <curl/curl.h>
 
 #include "platform/Application.h"
 #include "platform/LazyLibrary.h"
@@ -19,11 +19,13 @@ namespace plat::net {
 
 namespace {
 
+// clang-format off
 #define PLAT_CURL_FUNCTIONS(X) \
   X(curl_easy_cleanup) X(curl_easy_getinfo) X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_strerror) \
   X(curl_global_init) X(curl_multi_add_handle) X(curl_multi_cleanup) X(curl_multi_info_read) X(curl_multi_init) \
   X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_remove_handle) X(curl_multi_wakeup) X(curl_slist_append) \
   X(curl_slist_free_all)
+// clang-format on
 PLAT_LAZY_API(CurlApi, PUZZLE_CURL_SONAME, PLAT_CURL_FUNCTIONS)
 
 const CurlApi* api = nullptr;  // set once, before the worker thread starts
@@ -136,8 +138,8 @@ void Finish(Transfer& t, CURLcode rc) {
     fail(RequestResult::DataProcessingError, "response body larger than " + LimitText(job.limits.maxBodyBytes),
          "body over the cap");
   } else if (t.headerOverflow) {
-    fail(RequestResult::DataProcessingError,
-         "response headers larger than " + LimitText(job.limits.maxHeaderBytes), "headers over the cap");
+    fail(RequestResult::DataProcessingError, "response headers larger than " + LimitText(job.limits.maxHeaderBytes),
+         "headers over the cap");
   } else if (job.picture && t.pictureVerdict.check == PictureCheck::Refused) {
     fail(RequestResult::DataProcessingError, t.pictureVerdict.reason, t.pictureVerdict.reason);
   } else if (rc != CURLE_OK) {
@@ -171,7 +173,7 @@ class Worker {
  public:
   // Null when libcurl cannot be loaded; requests then fail with a connection error.
   static Worker* inst() {
-    static Worker* w = [] () -> Worker* {
+    static Worker* w = []() -> Worker* {
       api = CurlApi::Get();
       if (!api) return nullptr;
       api->curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -291,7 +293,7 @@ class Worker {
   std::deque<std::shared_ptr<WebJob>> incoming_;
   bool stop_ = false;
   const int maxActive_;
-  CURLM* multi_;  // used by the worker; woken from other threads under mu_
+  CURLM* multi_;                                       // used by the worker; woken from other threads under mu_
   std::map<CURL*, std::unique_ptr<Transfer>> active_;  // worker thread only
   std::thread thread_;
 };

@@ -1,11 +1,11 @@
 // Image store on SDL2_image: magic-byte and size checks before decoding, surfaces kept as ARGB8888.
 #include "platform/render/Image.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+
+#include <SDL.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -69,8 +69,7 @@ bool ReadImageHeaderSize(std::string_view b, int& width, int& height) {
       }
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -161,8 +160,7 @@ bool ImageStore::UpdateRGBA(ImageHandle img, const uint8_t* rgba) {
   auto it = impl_->images.find(img.id);
   if (it == impl_->images.end() || !rgba) return false;
   SDL_Surface* s = it->second.surface;
-  SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_RGBA32, rgba, s->w * 4, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                    s->pitch);
+  SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_RGBA32, rgba, s->w * 4, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
   ++it->second.version;
   return true;
 }

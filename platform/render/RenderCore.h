@@ -2,11 +2,11 @@
 // clip stack) and the drawing of every command. Not for inclusion outside platform/render/.
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL.h>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Text.h"

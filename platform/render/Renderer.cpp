@@ -1,11 +1,11 @@
 // Drawing of the plain commands on any SDL_Renderer, with the caches both backends share.
 #include "platform/render/Renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include <SDL_ttf.h>
 
 #include "platform/Log.h"
 #include "platform/render/ImageApi.h"
@@ -128,7 +128,8 @@ void Renderer::Core::Fill(const SDL_Rect& r, SDL_Color k) {
     SDL_RenderFlush(sdl);  // keep the order of what SDL has queued
     Uint32 px = SDL_MapRGBA(target->format, k.r, k.g, k.b, k.a);
     for (int y = out.y; y < out.y + out.h; ++y)
-      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + out.x, out.w, px);
+      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + out.x, out.w,
+                  px);
     return;
   }
   SDL_SetRenderDrawBlendMode(sdl, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -239,13 +240,15 @@ void Renderer::Core::RoundRect(const RoundRectCmd& c) {
     }
   }
   if (t == 0) {
-    const SDL_Rect p[3] = {{x0 + r, y0, rr.w - 2 * r, rr.h}, {x0, y0 + r, r, rr.h - 2 * r},
-                           {x1 - r, y0 + r, r, rr.h - 2 * r}};
+    const SDL_Rect p[3] = {
+        {x0 + r, y0, rr.w - 2 * r, rr.h}, {x0, y0 + r, r, rr.h - 2 * r}, {x1 - r, y0 + r, r, rr.h - 2 * r}};
     for (const SDL_Rect& piece : p) Fill(piece, k);
   } else {
     const int e = r > 0 ? r : t;  // square corners: the side pieces start below the top piece
-    const SDL_Rect p[4] = {{x0 + r, y0, rr.w - 2 * r, t}, {x0 + r, y1 - t, rr.w - 2 * r, t},
-                           {x0, y0 + e, t, rr.h - 2 * e}, {x1 - t, y0 + e, t, rr.h - 2 * e}};
+    const SDL_Rect p[4] = {{x0 + r, y0, rr.w - 2 * r, t},
+                           {x0 + r, y1 - t, rr.w - 2 * r, t},
+                           {x0, y0 + e, t, rr.h - 2 * e},
+                           {x1 - t, y0 + e, t, rr.h - 2 * e}};
     for (const SDL_Rect& piece : p) Fill(piece, k);
   }
 }
@@ -385,8 +388,8 @@ void Renderer::Core::Text(const TextCmd& c) {
         for (size_t i = 0; block && i < lines.size(); ++i) {
           if (!lines[i]) continue;
           SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_NONE);  // lines do not overlap: copy coverage as is
-          SDL_Rect at = {static_cast<int>(std::lround((texW - lines[i]->w) * FracX(c.hAlign))), ys[i],
-                         lines[i]->w, lines[i]->h};
+          SDL_Rect at = {static_cast<int>(std::lround((texW - lines[i]->w) * FracX(c.hAlign))), ys[i], lines[i]->w,
+                         lines[i]->h};
           SDL_BlitSurface(lines[i], nullptr, block, &at);
         }
       }

@@ -25,11 +25,11 @@ struct ViewTransform {
 
 struct RenderStats {
   uint64_t frames = 0;
-  uint64_t textRasterized = 0;  // texts turned into pixels (cache misses), cumulative
-  uint64_t textCacheHits = 0;   // cumulative
-  size_t textCacheSize = 0;     // entries now held
-  uint64_t shapeRasterized = 0; // corner and ellipse masks made, cumulative
-  uint64_t imageUploads = 0;    // textures made from store pictures, cumulative
+  uint64_t textRasterized = 0;   // texts turned into pixels (cache misses), cumulative
+  uint64_t textCacheHits = 0;    // cumulative
+  size_t textCacheSize = 0;      // entries now held
+  uint64_t shapeRasterized = 0;  // corner and ellipse masks made, cumulative
+  uint64_t imageUploads = 0;     // textures made from store pictures, cumulative
   uint32_t lastFrameCommands = 0;
 };
 

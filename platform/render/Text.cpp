@@ -1,20 +1,19 @@
 // Font search, faces per pixel size, measuring and line wrapping on SDL2_ttf.
 #include "platform/render/Text.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fontconfig/fontconfig.h>
-
-#include <cmath>
-#include <filesystem>
-#include <cstdlib>
-#include <map>
-#include <unordered_map>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -69,9 +68,9 @@ bool IsCjk(char32_t c) {
 
 // Characters that must not begin a line.
 bool IsClosing(char32_t c) {
-  static const char32_t kClosing[] = {U'，', U'。', U'、', U'！', U'？', U'；', U'：', U'）', U'」', U'』', U'】',
-                                      U'》', U'〉', U'”', U'’', U'…', U'・', U'ー', U',', U'.', U'!', U'?',
-                                      U';', U':', U')', U']', U'}', U'%', U'～'};
+  static const char32_t kClosing[] = {U'，', U'。', U'、', U'！', U'？', U'；', U'：', U'）', U'」', U'』',
+                                      U'】', U'》', U'〉', U'”',  U'’',  U'…',  U'・', U'ー', U',',  U'.',
+                                      U'!',  U'?',  U';',  U':',  U')',  U']',  U'}',  U'%',  U'～'};
   for (char32_t k : kClosing)
     if (c == k) return true;
   return false;
@@ -263,8 +262,9 @@ struct Fonts::Impl {
       if (!unusable.empty()) {
         error = "not a usable font file: " + unusable + " (" + TTF_GetError() + ")";
       } else {
-        error = "no CJK font found: install the Debian package fonts-wqy-microhei, or set PUZZLE_FONT to a "
-                ".ttf/.ttc file; tried:";
+        error =
+            "no CJK font found: install the Debian package fonts-wqy-microhei, or set PUZZLE_FONT to a "
+            ".ttf/.ttc file; tried:";
         for (const auto& p : tried) error += " " + p;
       }
       Debug::LogError(error);
@@ -292,8 +292,7 @@ struct Fonts::Impl {
     if (bestMissing > 0 && !fallbacksAdded && systemFallbacks) {
       fallbacksAdded = true;
       for (const auto& p : SystemFallbackFonts()) AddFile(p);
-      for (const auto& p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                            "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+      for (const auto& p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
         AddFile(p);
     }
     for (size_t i = 1; bestMissing > 0 && i < files.size(); ++i) {
@@ -309,8 +308,8 @@ struct Fonts::Impl {
     if (files.empty()) return nullptr;
     const int file = text.empty() ? 0 : FileFor(text);
     const bool rtl = HasRtl(text);
-    const int64_t key = ((int64_t{file} * 2 + (rtl ? 1 : 0)) * 4096 + std::min(px, 4095)) * 4 + (bold ? 1 : 0) +
-                        (italic ? 2 : 0);
+    const int64_t key =
+        ((int64_t{file} * 2 + (rtl ? 1 : 0)) * 4096 + std::min(px, 4095)) * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
     ++useClock;
     auto it = faces.find(key);
     if (it != faces.end()) {

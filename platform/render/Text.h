@@ -1,6 +1,6 @@
-// Fonts and text layout: finds the CJK-capable font at run time (and fallbacks for other scripts), measures strings and wraps them into lines.
-// Layout works without any window or renderer, so the UI can lay out before (or without) drawing.
-// Main thread only (the faces are shared with the renderers).
+// Fonts and text layout: finds the CJK-capable font at run time (and fallbacks for other scripts), measures strings and
+// wraps them into lines. Layout works without any window or renderer, so the UI can lay out before (or without)
+// drawing. Main thread only (the faces are shared with the renderers).
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -22,17 +23,25 @@ std::string Lower(std::string s) {
 void ApplyEnvironment(WindowConfig& cfg) {
   if (const char* e = std::getenv("PUZZLE_RENDERER"); e && *e) {
     std::string v = Lower(e);
-    if (v == "auto") cfg.kind = RendererKind::Auto;
-    else if (v == "accelerated" || v == "gpu") cfg.kind = RendererKind::Accelerated;
-    else if (v == "software") cfg.kind = RendererKind::Software;
-    else Debug::LogWarning("PUZZLE_RENDERER: unknown value " + v + " (auto, accelerated, software)");
+    if (v == "auto")
+      cfg.kind = RendererKind::Auto;
+    else if (v == "accelerated" || v == "gpu")
+      cfg.kind = RendererKind::Accelerated;
+    else if (v == "software")
+      cfg.kind = RendererKind::Software;
+    else
+      Debug::LogWarning("PUZZLE_RENDERER: unknown value " + v + " (auto, accelerated, software)");
   }
   if (const char* e = std::getenv("PUZZLE_FRAMEBUFFER_ACCELERATION"); e && *e) {
     std::string v = Lower(e);
-    if (v == "0" || v == "off") cfg.framebufferAcceleration = 0;
-    else if (v == "1" || v == "on") cfg.framebufferAcceleration = 1;
-    else if (v == "default") cfg.framebufferAcceleration = -1;
-    else Debug::LogWarning("PUZZLE_FRAMEBUFFER_ACCELERATION: unknown value " + v + " (0, 1, default)");
+    if (v == "0" || v == "off")
+      cfg.framebufferAcceleration = 0;
+    else if (v == "1" || v == "on")
+      cfg.framebufferAcceleration = 1;
+    else if (v == "default")
+      cfg.framebufferAcceleration = -1;
+    else
+      Debug::LogWarning("PUZZLE_FRAMEBUFFER_ACCELERATION: unknown value " + v + " (0, 1, default)");
   }
 }
 
@@ -74,8 +83,8 @@ struct WindowRenderer::Impl {
 
 WindowRenderer::WindowRenderer() : Renderer(nullptr), impl_(std::make_unique<Impl>()) {}
 
-std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& config,
-                                                       std::shared_ptr<ImageStore> images, std::string* error) {
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& config, std::shared_ptr<ImageStore> images,
+                                                       std::string* error) {
   auto fail = [&](const std::string& msg) -> std::unique_ptr<WindowRenderer> {
     Debug::LogError(msg);
     if (error) *error = msg;
@@ -99,8 +108,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (cfg.resizable ? SDL_WINDOW_RESIZABLE : 0);
   const int wx = cfg.placed ? cfg.x : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
   const int wy = cfg.placed ? cfg.y : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
-  w->impl_->window = SDL_CreateWindow(cfg.title.c_str(), wx, wy,
-                                      std::max(1, cfg.width), std::max(1, cfg.height), flags);
+  w->impl_->window =
+      SDL_CreateWindow(cfg.title.c_str(), wx, wy, std::max(1, cfg.width), std::max(1, cfg.height), flags);
   if (!w->impl_->window) return fail(std::string("window could not be opened: ") + SDL_GetError());
   if (!cfg.iconPath.empty()) {
     if (SDL_Surface* icon = SDL_LoadBMP(cfg.iconPath.c_str())) {
@@ -112,9 +121,11 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowConfig& confi
   }
 
   SDL_Renderer* r = nullptr;
-  const bool tryGpu = cfg.kind == RendererKind::Accelerated || (cfg.kind == RendererKind::Auto && GpuRenderNodeExists());
+  const bool tryGpu =
+      cfg.kind == RendererKind::Accelerated || (cfg.kind == RendererKind::Auto && GpuRenderNodeExists());
   if (tryGpu) {
-    r = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_ACCELERATED | (cfg.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    r = SDL_CreateRenderer(w->impl_->window, -1,
+                           SDL_RENDERER_ACCELERATED | (cfg.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     std::string glName;
     if (r && cfg.kind == RendererKind::Auto && IsSoftwareGl(r, &glName)) {
       Debug::Log("GL rasterises on the CPU (" + glName + "); drawing with the software renderer instead");
@@ -203,9 +214,7 @@ void WindowRenderer::PollEvents(const std::function<void(const WindowEvent&)>& s
   while (SDL_PollEvent(&e)) {
     WindowEvent out;
     switch (e.type) {
-      case SDL_QUIT:
-        out.type = WindowEvent::Type::Quit;
-        break;
+      case SDL_QUIT: out.type = WindowEvent::Type::Quit; break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != id) continue;
         switch (e.window.event) {
@@ -271,8 +280,7 @@ void WindowRenderer::PollEvents(const std::function<void(const WindowEvent&)>& s
         out.type = WindowEvent::Type::Text;
         out.text = e.text.text;
         break;
-      default:
-        continue;
+      default: continue;
     }
     if (sink) sink(out);
   }

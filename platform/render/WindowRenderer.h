@@ -41,8 +41,19 @@ struct WindowConfig {
 // SDL events of the window in SDL-free form. Positions are window coordinates, origin top-left, y down.
 struct WindowEvent {
   enum class Type {
-    Quit, Resized, FocusGained, FocusLost, Minimized, Restored,
-    PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Text
+    Quit,
+    Resized,
+    FocusGained,
+    FocusLost,
+    Minimized,
+    Restored,
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text
   };
   Type type = Type::Quit;
   // Mouse: -1 left, -2 right, -3 middle; touch fingers 0, 1, ...
@@ -51,9 +62,9 @@ struct WindowEvent {
   float wheelX = 0, wheelY = 0;  // positive = right / up
   std::string key;               // key name in lower case ("escape", "return", "a", "1", "f1", "space")
   bool repeat = false;
-  bool ctrl = false;             // a Control key was held
-  std::string text;              // typed text (UTF-8)
-  int width = 0, height = 0;     // Resized: the new window size
+  bool ctrl = false;          // a Control key was held
+  std::string text;           // typed text (UTF-8)
+  int width = 0, height = 0;  // Resized: the new window size
 };
 
 class WindowRenderer : public Renderer {

@@ -106,8 +106,8 @@ void AdsOverlay::Build() {
   Fill(icon, kAccent, Image::Shape::RoundedRect, 24);
   Label(Node("txt", icon, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "P", 60, Hex(0xFFFFFF),
         TextAnchor::MiddleCenter, true);
-  Label(Node("name", b, {0, 0.5f}, {0, 0.5f}, {0, 0}, {224, 2}, {560, 56}), kBannerApp, 42, kInk,
-        TextAnchor::LowerLeft, true);
+  Label(Node("name", b, {0, 0.5f}, {0, 0.5f}, {0, 0}, {224, 2}, {560, 56}), kBannerApp, 42, kInk, TextAnchor::LowerLeft,
+        true);
   Label(Node("tagline", b, {0, 0.5f}, {0, 0.5f}, {0, 1}, {224, -2}, {560, 46}), kBannerTagline, 30, kMuted,
         TextAnchor::UpperLeft);
   GameObject* open = Node("open", b, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-36, -4}, {210, 88});
@@ -124,10 +124,10 @@ void AdsOverlay::Build() {
   Fill(kb, kAdBadge, Image::Shape::RoundedRect, 16);
   kindLabel = Label(Node("txt", kb, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "Ad", 36, Hex(0x3B2F00),
                     TextAnchor::MiddleCenter, true);
-  countdown = Label(Node("countdown", f, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-96, 70}), "", 44,
-                    Hex(0xFFFFFF), TextAnchor::MiddleCenter, true);
-  note = Label(Node("note", f, {0, 1}, {1, 1}, {0.5f, 1}, {0, -222}, {-96, 56}), "", 36, kWarn,
-               TextAnchor::MiddleCenter);
+  countdown = Label(Node("countdown", f, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-96, 70}), "", 44, Hex(0xFFFFFF),
+                    TextAnchor::MiddleCenter, true);
+  note =
+      Label(Node("note", f, {0, 1}, {1, 1}, {0.5f, 1}, {0, -222}, {-96, 56}), "", 36, kWarn, TextAnchor::MiddleCenter);
 
   GameObject* close = Node("close", f, {1, 1}, {1, 1}, {1, 1}, {-40, -40}, {120, 120});
   Fill(close, Hex(0xFFFFFF), Image::Shape::Circle, 0, true);

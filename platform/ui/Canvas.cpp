@@ -35,10 +35,8 @@ float CanvasScaler::ScaleFor(int w, int h) const {
   float rh = referenceResolution.y > 0 ? referenceResolution.y : 1;
   float sx = static_cast<float>(w) / rw, sy = static_cast<float>(h) / rh;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand:
-      return std::min(sx, sy);
-    case ScreenMatchMode::Shrink:
-      return std::max(sx, sy);
+    case ScreenMatchMode::Expand: return std::min(sx, sy);
+    case ScreenMatchMode::Shrink: return std::max(sx, sy);
     default: {
       // Blend in log space so a half match sits between the two scales geometrically.
       float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

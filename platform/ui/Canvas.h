@@ -61,13 +61,13 @@ struct CanvasItem {
   Graphic* graphic = nullptr;
   Affine toWorld;
   Rect local;
-  Rect clip;              // world clip rectangle, valid when clipped
+  Rect clip;  // world clip rectangle, valid when clipped
   bool clipped = false;
-  float alpha = 1;        // product of canvas group alphas
+  float alpha = 1;  // product of canvas group alphas
   bool blocksRaycasts = true;
   bool interactable = true;
-  bool drawn = true;      // false for a mask graphic hidden by showMaskGraphic
-  int clipDepth = 0;      // clip stack depth before this item
+  bool drawn = true;  // false for a mask graphic hidden by showMaskGraphic
+  int clipDepth = 0;  // clip stack depth before this item
 };
 
 class UICanvasRuntime {

@@ -40,8 +40,10 @@ void PlaceOver(GameObject* g, const Rect& world, Vec2 pivot) {
 }  // namespace
 
 void Dropdown::Set(int v, bool notify) {
-  if (options.empty()) v = 0;
-  else v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  if (options.empty())
+    v = 0;
+  else
+    v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
   if (v == value_) {
     RefreshShownValue();
     return;

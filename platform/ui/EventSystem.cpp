@@ -200,8 +200,7 @@ void EventSystem::Process() {
           ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler* h) { h->OnScroll(d); });
           d.scrollDelta = {};
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }

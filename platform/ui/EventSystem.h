@@ -37,7 +37,7 @@ class PointerEventData {
   Ref<GameObject> pointerPress;     // object that received down (or handles click)
   Ref<GameObject> rawPointerPress;  // object hit at the press, handler or not
   Ref<GameObject> lastPress;
-  Ref<GameObject> pointerDrag;      // object handling drag for this press
+  Ref<GameObject> pointerDrag;  // object handling drag for this press
   RaycastResult pointerCurrentRaycast, pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;
   bool eligibleForClick = false;

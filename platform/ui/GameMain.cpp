@@ -1,16 +1,16 @@
 #include "platform/ui/GameMain.h"
 
 #include <atomic>
-#include <csignal>
-
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <getopt.h>
 #include <memory>
 #include <thread>
+
+#include <getopt.h>
 
 #include "platform/Application.h"
 #include "platform/DeviceServices.h"
@@ -52,16 +52,34 @@ Options ParseCommandLine(int argc, char** argv) {
   auto fail = [&o](const std::string& m) {
     if (o.error.empty()) o.error = m;
   };
-  enum { kHeadless = 1000, kGallery, kVersion, kVerbose, kData, kResources, kScript, kShots, kSeed, kFixedDt, kFrames, kSize };
-  static const option longOpts[] = {
-      {"headless", no_argument, nullptr, kHeadless},     {"gallery", no_argument, nullptr, kGallery},
-      {"help", no_argument, nullptr, 'h'},               {"version", no_argument, nullptr, kVersion},
-      {"verbose", no_argument, nullptr, kVerbose},
-      {"data", required_argument, nullptr, kData},       {"resources", required_argument, nullptr, kResources},
-      {"script", required_argument, nullptr, kScript},   {"shots", required_argument, nullptr, kShots},
-      {"seed", required_argument, nullptr, kSeed},       {"fixed-dt", required_argument, nullptr, kFixedDt},
-      {"frames", required_argument, nullptr, kFrames},   {"size", required_argument, nullptr, kSize},
-      {nullptr, 0, nullptr, 0}};
+  enum {
+    kHeadless = 1000,
+    kGallery,
+    kVersion,
+    kVerbose,
+    kData,
+    kResources,
+    kScript,
+    kShots,
+    kSeed,
+    kFixedDt,
+    kFrames,
+    kSize
+  };
+  static const option longOpts[] = {{"headless", no_argument, nullptr, kHeadless},
+                                    {"gallery", no_argument, nullptr, kGallery},
+                                    {"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, kVersion},
+                                    {"verbose", no_argument, nullptr, kVerbose},
+                                    {"data", required_argument, nullptr, kData},
+                                    {"resources", required_argument, nullptr, kResources},
+                                    {"script", required_argument, nullptr, kScript},
+                                    {"shots", required_argument, nullptr, kShots},
+                                    {"seed", required_argument, nullptr, kSeed},
+                                    {"fixed-dt", required_argument, nullptr, kFixedDt},
+                                    {"frames", required_argument, nullptr, kFrames},
+                                    {"size", required_argument, nullptr, kSize},
+                                    {nullptr, 0, nullptr, 0}};
   // getopt keeps its place in globals: start afresh and keep it quiet (errors are reported as ours).
   optind = 0;
   opterr = 0;
@@ -82,29 +100,34 @@ Options ParseCommandLine(int argc, char** argv) {
       case kSeed: {
         char* end = nullptr;
         unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-        if (v.empty() || *end || v[0] == '-') fail("--seed needs a non-negative integer, not \"" + v + "\"");
-        else o.seed = n;
+        if (v.empty() || *end || v[0] == '-')
+          fail("--seed needs a non-negative integer, not \"" + v + "\"");
+        else
+          o.seed = n;
         break;
       }
       case kFixedDt: {
         char* end = nullptr;
         double d = std::strtod(v.c_str(), &end);
-        if (v.empty() || *end || !(d > 0) || d > 1) fail("--fixed-dt needs seconds in (0, 1], not \"" + v + "\"");
-        else o.fixedDt = d;
+        if (v.empty() || *end || !(d > 0) || d > 1)
+          fail("--fixed-dt needs seconds in (0, 1], not \"" + v + "\"");
+        else
+          o.fixedDt = d;
         break;
       }
       case kFrames: {
         char* end = nullptr;
         long n = std::strtol(v.c_str(), &end, 10);
-        if (v.empty() || *end || n <= 0) fail("--frames needs a positive integer, not \"" + v + "\"");
-        else o.frames = n;
+        if (v.empty() || *end || n <= 0)
+          fail("--frames needs a positive integer, not \"" + v + "\"");
+        else
+          o.frames = n;
         break;
       }
       case kSize: {
         int w = 0, h = 0;
         char x = 0;
-        if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 || w > 8192 ||
-            h > 8192) {
+        if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 || w > 8192 || h > 8192) {
           fail("--size needs WIDTHxHEIGHT, not \"" + v + "\"");
         } else {
           o.width = w;
@@ -133,9 +156,7 @@ void Feed(const render::WindowEvent& e, render::WindowRenderer* win) {
   ie.pointerId = e.pointerId;
   ie.pos = {e.x, e.y};
   switch (e.type) {
-    case W::Quit:
-      Application::Quit();
-      return;
+    case W::Quit: Application::Quit(); return;
     case W::Resized: {
       int w = 0, h = 0;
       win->LogicalSize(w, h);
@@ -151,21 +172,11 @@ void Feed(const render::WindowEvent& e, render::WindowRenderer* win) {
       Engine::inst().SendApplicationFocus(false);
       Engine::inst().SendApplicationPause(true);
       return;
-    case W::Minimized:
-      Engine::inst().SendApplicationPause(true);
-      return;
-    case W::Restored:
-      Engine::inst().SendApplicationPause(false);
-      return;
-    case W::PointerDown:
-      ie.type = InputEvent::Type::PointerDown;
-      break;
-    case W::PointerUp:
-      ie.type = InputEvent::Type::PointerUp;
-      break;
-    case W::PointerMove:
-      ie.type = InputEvent::Type::PointerMove;
-      break;
+    case W::Minimized: Engine::inst().SendApplicationPause(true); return;
+    case W::Restored: Engine::inst().SendApplicationPause(false); return;
+    case W::PointerDown: ie.type = InputEvent::Type::PointerDown; break;
+    case W::PointerUp: ie.type = InputEvent::Type::PointerUp; break;
+    case W::PointerMove: ie.type = InputEvent::Type::PointerMove; break;
     case W::Wheel:
       ie.type = InputEvent::Type::Wheel;
       // One wheel notch scrolls a row's worth of canvas units.

@@ -7,9 +7,9 @@
 //   }
 // RunGame applies the folders and seed, opens the window (or, with --headless, an offscreen renderer and the
 // dummy audio driver), installs the canvas and the pointer event system, builds the start scene (or the widget
-// gallery with --gallery or a script that starts with "scene gallery"), then runs frames until the game quits: from the real clock, or with --fixed-dt S
-// exactly S seconds per frame. A --script is played one step per frame (see ScriptRunner.h); its failure, a bad
-// command line or a missing script gives a non-zero exit code.
+// gallery with --gallery or a script that starts with "scene gallery"), then runs frames until the game quits: from the
+// real clock, or with --fixed-dt S exactly S seconds per frame. A --script is played one step per frame (see
+// ScriptRunner.h); its failure, a bad command line or a missing script gives a non-zero exit code.
 //
 // Options: --headless  --data DIR  --resources DIR  --seed N  --script FILE  --fixed-dt S  --frames N
 //          --shots DIR  --gallery  --size WxH (window or offscreen size, default 540x960)  --help  --version
@@ -39,7 +39,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool verbose = false;  // every log line on stderr, not only what a user should act on
-  std::string error;  // set when the command line is wrong
+  std::string error;     // set when the command line is wrong
 };
 
 Options ParseCommandLine(int argc, char** argv);

@@ -104,8 +104,7 @@ void Image::Emit(UIDrawList& out, const Affine& m, const Rect& localIn, const Co
       local = {local.x, fillOrigin == 1 ? local.yMax() - h : local.y, local.width, h};
     }
   }
-  UIDrawCmd cmd =
-      RectCommand(shape == Shape::Circle ? UIDrawCmd::Kind::Ellipse : UIDrawCmd::Kind::Rect, m, local, c);
+  UIDrawCmd cmd = RectCommand(shape == Shape::Circle ? UIDrawCmd::Kind::Ellipse : UIDrawCmd::Kind::Rect, m, local, c);
   if (shape == Shape::RoundedRect)
     cmd.radius = std::min(cornerRadius * scale, std::min(cmd.rect.width, cmd.rect.height) / 2);
   cmd.thickness = outlineWidth * scale;

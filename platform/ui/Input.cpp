@@ -30,11 +30,13 @@ Key KeyFromName(const std::string& raw) {
   std::string n;
   for (char c : raw) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   static const std::pair<const char*, Key> names[] = {
-      {"escape", Key::Escape}, {"esc", Key::Escape},     {"back", Key::Escape},   {"return", Key::Return},
-      {"enter", Key::Return},  {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-      {"right", Key::Right},   {"up", Key::Up},           {"down", Key::Down},     {"home", Key::Home},
-      {"end", Key::End},       {"tab", Key::Tab},         {"space", Key::Space},   {"f1", Key::F1},
-      {"f2", Key::F2},         {"f3", Key::F3},           {"f4", Key::F4}};
+      {"escape", Key::Escape}, {"esc", Key::Escape},   {"back", Key::Escape},
+      {"return", Key::Return}, {"enter", Key::Return}, {"backspace", Key::Backspace},
+      {"delete", Key::Delete}, {"left", Key::Left},    {"right", Key::Right},
+      {"up", Key::Up},         {"down", Key::Down},    {"home", Key::Home},
+      {"end", Key::End},       {"tab", Key::Tab},      {"space", Key::Space},
+      {"f1", Key::F1},         {"f2", Key::F2},        {"f3", Key::F3},
+      {"f4", Key::F4}};
   for (auto& [s, k] : names)
     if (n == s) return k;
   // The numeric keypad works like the digit row.
@@ -106,9 +108,7 @@ void Input::BeginFrame() {
         if (s.held[K(e.key)]) s.up[K(e.key)] = true;
         s.held[K(e.key)] = false;
         break;
-      case InputEvent::Type::Text:
-        s.text += e.text;
-        break;
+      case InputEvent::Type::Text: s.text += e.text; break;
       case InputEvent::Type::PointerDown:
       case InputEvent::Type::PointerUp: {
         bool isDown = e.type == InputEvent::Type::PointerDown;
@@ -131,11 +131,8 @@ void Input::BeginFrame() {
         s.mouse = Screen::PixelToCanvas(e.pos);
         break;
       }
-      case InputEvent::Type::PointerMove:
-        s.mouse = Screen::PixelToCanvas(e.pos);
-        break;
-      case InputEvent::Type::Wheel:
-        break;
+      case InputEvent::Type::PointerMove: s.mouse = Screen::PixelToCanvas(e.pos); break;
+      case InputEvent::Type::Wheel: break;
     }
   }
 }

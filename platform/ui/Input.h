@@ -13,9 +13,59 @@
 namespace plat {
 
 enum class Key {
-  None = 0, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, F1, F2, F3, F4,
+  None = 0,
+  Escape,
+  Return,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Tab,
+  Space,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  F1,
+  F2,
+  F3,
+  F4,
   Count
 };
 // "escape", "return", "a", "1", "f1", ... (lower case); Key::None when unknown.
@@ -27,8 +77,8 @@ struct InputEvent {
   // Mouse pointers are -1 (left), -2 (right), -3 (middle); touch fingers are 0, 1, ...
   int pointerId = -1;
   bool ctrl = false;  // keys: a Control key was held
-  Vec2 pos{};    // window pixels, top-left origin
-  Vec2 wheel{};  // scroll amount (positive = up / right)
+  Vec2 pos{};         // window pixels, top-left origin
+  Vec2 wheel{};       // scroll amount (positive = up / right)
   Key key = Key::None;
   std::string text;  // typed text (UTF-8)
 };

@@ -58,15 +58,9 @@ std::string InputField::Filter(const std::string& typed) const {
         ok = len == 1 && (std::isdigit(c) || (c == '-' && text_.empty() && out.empty()) ||
                           (c == '.' && text_.find('.') == std::string::npos && out.find('.') == std::string::npos));
         break;
-      case ContentType::Pin:
-        ok = len == 1 && std::isdigit(c);
-        break;
-      case ContentType::Alphanumeric:
-        ok = len == 1 && std::isalnum(c);
-        break;
-      default:
-        ok = len > 1 || c >= 0x20;
-        break;
+      case ContentType::Pin: ok = len == 1 && std::isdigit(c); break;
+      case ContentType::Alphanumeric: ok = len == 1 && std::isalnum(c); break;
+      default: ok = len > 1 || c >= 0x20; break;
     }
     if (!ok) continue;
     if (characterLimit > 0 && have + CodePoints(out) >= static_cast<size_t>(characterLimit)) break;
@@ -128,8 +122,8 @@ void InputField::ReadTemplate(const Json& p, TemplateContext& ctx) {
   ctx.ReadRef(p, "placeholder", placeholder);
   ctx.Read(p, "characterLimit", characterLimit);
   ctx.ReadEnum(p, "contentType", contentType,
-               {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
-                "EmailAddress", "Password", "Pin"});
+               {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name", "EmailAddress",
+                "Password", "Pin"});
   ctx.ReadEnum(p, "lineType", lineType, {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
   ctx.Read(p, "readOnly", readOnly);
   std::string t;

@@ -14,7 +14,15 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
   PLAT_COMPONENT(InputField)
  public:
   enum class ContentType {
-    Standard = 0, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin
+    Standard = 0,
+    Autocorrected,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin
   };
   enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
   Ref<Text> textComponent;

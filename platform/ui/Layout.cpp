@@ -81,10 +81,10 @@ std::vector<GameObject*> LayoutGroup::rectChildren() const {
   return out;
 }
 
-#define PLAT_LG_PROP(fn, idx, arr)                               \
-  float LayoutGroup::fn() const {                                 \
-    const_cast<LayoutGroup*>(this)->CalculateLayoutInput();       \
-    return arr[idx];                                              \
+#define PLAT_LG_PROP(fn, idx, arr)                          \
+  float LayoutGroup::fn() const {                           \
+    const_cast<LayoutGroup*>(this)->CalculateLayoutInput(); \
+    return arr[idx];                                        \
   }
 PLAT_LG_PROP(minWidth, 0, totalMin_)
 PLAT_LG_PROP(preferredWidth, 0, totalPref_)
@@ -138,9 +138,9 @@ static void ReadPadding(const Json& p, TemplateContext& ctx, RectOffset& pad) {
   }
 }
 
-static const std::initializer_list<const char*> kAnchorNames = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+static const std::initializer_list<const char*> kAnchorNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                                "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                                "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 void LayoutGroup::ReadTemplate(const Json& p, TemplateContext& ctx) {
   ReadPadding(p, ctx, padding);
@@ -299,8 +299,8 @@ void GridLayoutGroup::CalculateLayoutInput() {
     minRows = cc;
   } else {
     float width = transform().rectSize().x;
-    int cellCountX = std::max(
-        1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                             (cellSize.x + spacing.x))));
     minRows = CeilDiv(n, cellCountX);
   }
   totalMin_[1] = totalPref_[1] = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;

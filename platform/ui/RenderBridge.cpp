@@ -89,12 +89,10 @@ void UIRenderBridge::Convert(const UIDrawList& in, render::DrawList& out) {
         else
           out.Add(render::FillRectCmd{R(c.rect), C(c.color), rot});
         break;
-      case UIDrawCmd::Kind::Ellipse:
-        out.Add(render::EllipseCmd{R(c.rect), C(c.color), c.thickness, rot});
-        break;
+      case UIDrawCmd::Kind::Ellipse: out.Add(render::EllipseCmd{R(c.rect), C(c.color), c.thickness, rot}); break;
       case UIDrawCmd::Kind::Line:
-        out.Add(render::LineCmd{{c.from.x, H - c.from.y}, {c.to.x, H - c.to.y}, c.thickness > 0 ? c.thickness : 1,
-                                C(c.color)});
+        out.Add(render::LineCmd{
+            {c.from.x, H - c.from.y}, {c.to.x, H - c.to.y}, c.thickness > 0 ? c.thickness : 1, C(c.color)});
         break;
       case UIDrawCmd::Kind::Sprite: {
         render::ImageHandle img = Picture(c.path);
@@ -134,12 +132,8 @@ void UIRenderBridge::Convert(const UIDrawList& in, render::DrawList& out) {
         out.Add(std::move(t));
         break;
       }
-      case UIDrawCmd::Kind::PushClip:
-        out.Add(render::PushClipCmd{R(c.rect)});
-        break;
-      case UIDrawCmd::Kind::PopClip:
-        out.Add(render::PopClipCmd{});
-        break;
+      case UIDrawCmd::Kind::PushClip: out.Add(render::PushClipCmd{R(c.rect)}); break;
+      case UIDrawCmd::Kind::PopClip: out.Add(render::PopClipCmd{}); break;
     }
   }
 }

@@ -75,11 +75,14 @@ struct Arity {
   const char* op;
   int min, max;
 };
-const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},          {"frames", 1, 1},          {"tap", 1, 1},
-                      {"drag", 2, 3},          {"key", 1, 1},             {"type", 1, 1},
-                      {"shot", 1, 1},          {"expect-text", 2, 2},     {"expect-contains", 2, 2},
-                      {"expect-active", 1, 1}, {"expect-inactive", 1, 1}, {"expect-absent", 1, 1},
-                      {"log", 1, 1},           {"quit", 0, 1},            {"expect-layout", 0, 1},
+const Arity kOps[] = {{"scene", 1, 1},         {"wait", 1, 1},
+                      {"frames", 1, 1},        {"tap", 1, 1},
+                      {"drag", 2, 3},          {"key", 1, 1},
+                      {"type", 1, 1},          {"shot", 1, 1},
+                      {"expect-text", 2, 2},   {"expect-contains", 2, 2},
+                      {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
+                      {"expect-absent", 1, 1}, {"log", 1, 1},
+                      {"quit", 0, 1},          {"expect-layout", 0, 1},
                       {"print", 1, 1},         {"window", 1, 1}};
 
 // ---- expect-layout: every button a player can see lies inside the window, and no two overlap. ----
@@ -87,7 +90,9 @@ struct Box {
   float x0, y0, x1, y1;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   float Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
-  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  Box Cut(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
 };
 
 Box WorldBox(const Transform& t) {
@@ -471,8 +476,7 @@ bool ScriptRunner::Run(const ScriptStep& s) {
       Fail(s, "no node \"" + a[0] + "\"");
     else if (!NodeText(g, txt))
       Fail(s, "node \"" + a[0] + "\" shows no text");
-    else
-    {
+    else {
       // On standard output always (the log's plain lines reach stderr only when verbose), and in the log.
       std::printf("script print %s = \"%s\"\n", a[0].c_str(), txt.c_str());
       std::fflush(stdout);

@@ -223,8 +223,7 @@ float ScrollRect::horizontalNormalizedPosition() {
 }
 float ScrollRect::verticalNormalizedPosition() {
   UpdateBounds();
-  if (contentBounds_.height <= viewBounds_.height + 0.001f)
-    return viewBounds_.yMin() > contentBounds_.yMin() ? 1 : 0;
+  if (contentBounds_.height <= viewBounds_.height + 0.001f) return viewBounds_.yMin() > contentBounds_.yMin() ? 1 : 0;
   return (viewBounds_.yMin() - contentBounds_.yMin()) / (contentBounds_.height - viewBounds_.height);
 }
 Vec2 ScrollRect::normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }

@@ -1,12 +1,10 @@
 #include "platform/ui/Template.h"
 
-#include "platform/JsonBounded.h"
-
-#include "platform/JsonNumbers.h"
-
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/JsonBounded.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 

@@ -17,10 +17,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Scene.h"
 #include "platform/ui/UITypes.h"
@@ -37,8 +38,8 @@ bool FromTemplateValue(const Json& v, long long& out);
 bool FromTemplateValue(const Json& v, float& out);
 bool FromTemplateValue(const Json& v, double& out);
 bool FromTemplateValue(const Json& v, std::string& out);
-bool FromTemplateValue(const Json& v, Vec2& out);  // [x, y]
-bool FromTemplateValue(const Json& v, Vec3& out);  // [x, y] or [x, y, z]
+bool FromTemplateValue(const Json& v, Vec2& out);   // [x, y]
+bool FromTemplateValue(const Json& v, Vec3& out);   // [x, y] or [x, y, z]
 bool FromTemplateValue(const Json& v, Color& out);  // "#rrggbb[aa]" or [r, g, b(, a)] in 0..1
 bool FromTemplateValue(const Json& v, Rect& out);   // [x, y, w, h]
 template <typename T>
@@ -54,7 +55,7 @@ bool FromTemplateValue(const Json& v, std::vector<T>& out) {
   return true;
 }
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool FromTemplateValue(const Json& v, E& out) {
   if (!v.is_number_integer()) return false;
   out = static_cast<E>(v.get<int>());
@@ -139,7 +140,7 @@ class TemplateContext {
     });
   }
   template <typename T>
-    requires std::is_base_of_v<Component, T>
+  requires std::is_base_of_v<Component, T>
   bool ReadRef(const Json& props, const char* name, T*& field) {
     return ReadRefImpl(props, name, [this, &field, name](GameObject* g) {
       T* c = g ? g->GetComponent<T>() : nullptr;
@@ -186,7 +187,7 @@ class TemplateContext {
   void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
   int errorCount() const { return errors_; }
 
- // Loader state, written by the template builder as it walks the tree.
+  // Loader state, written by the template builder as it walks the tree.
   GameObject* node_ = nullptr;
   std::string nodePath_;
   std::vector<std::string> used_;

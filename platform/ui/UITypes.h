@@ -58,8 +58,8 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine Inverse() const {
     float det = a * d - b * c;
@@ -81,7 +81,15 @@ struct Affine {
 
 // Where a text (or a child of a layout group) sits in its rectangle.
 enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 // Horizontal (0, 0.5, 1) and vertical (1 = top, 0.5, 0 = bottom) fractions of an anchor.
 inline float AnchorFractionX(TextAnchor a) { return (static_cast<int>(a) % 3) * 0.5f; }
@@ -104,9 +112,9 @@ class UIEvent {
     return next_++;
   }
   void RemoveListener(int token) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [&](const Slot& s) { return s.token == token; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [&](const Slot& s) { return s.token == token; }),
+        listeners_.end());
   }
   void RemoveAllListeners() { listeners_.clear(); }
   int ListenerCount() const { return static_cast<int>(listeners_.size()); }

@@ -24,8 +24,8 @@ class Sudoku : public std::enable_shared_from_this<Sudoku> {
 
   // The chapter owns its puzzles, so the way back is weak; empty for endless, daily and custom puzzles.
   std::weak_ptr<SudokuCp> cp;
-  int index = 0;  // number inside the chapter, from 1
-  int CR = 0;     // board side; 0 until a grid is loaded
+  int index = 0;                 // number inside the chapter, from 1
+  int CR = 0;                    // board side; 0 until a grid is loaded
   SudokuGrid numbers;            // numbers[y][x]: the solved grid (custom mode: the working grid, 0 = empty)
   std::vector<int> kownedIndex;  // given cells in listed or drawn order
   std::shared_ptr<SudokuUserData> userData;

@@ -48,7 +48,8 @@ struct Maker {
 
   // For each target step count, a singles-only puzzle with exactly that many open cells, made from the
   // singles-only pool puzzles by adding givens back (which keeps it singles-only and unique).
-  std::vector<SudokuChapterPuzzle> Singles(const std::vector<SudokuChapterPuzzle>& pool, const std::vector<int>& targets) {
+  std::vector<SudokuChapterPuzzle> Singles(const std::vector<SudokuChapterPuzzle>& pool,
+                                           const std::vector<int>& targets) {
     std::vector<const SudokuChapterPuzzle*> easy;
     for (const auto& p : pool)
       if (p.grade.valid && p.grade.Level() == 1) easy.push_back(&p);

@@ -67,7 +67,7 @@ template <int N>
 struct Board {
   Mask p[N];
   Mask open;
-  Mask lost[N];  // cells that left p[d] since its units were last checked for hidden singles
+  Mask lost[N];    // cells that left p[d] since its units were last checked for hidden singles
   unsigned dirty;  // bit d: p[d] changed since the last box-line check
 };
 
@@ -167,8 +167,10 @@ class Search {
         // take a placed value away.
         if (!(p & t_.pairBox[k] & t_.pairLine[k])) continue;
         const Mask bo = p & t_.boxOnly[k], lo = p & t_.lineOnly[k];
-        if (!bo && lo) p &= ~t_.lineOnly[k];
-        else if (!lo && bo) p &= ~t_.boxOnly[k];
+        if (!bo && lo)
+          p &= ~t_.lineOnly[k];
+        else if (!lo && bo)
+          p &= ~t_.boxOnly[k];
       }
       if (p != before) {
         b.lost[d] |= before & ~p;
@@ -267,13 +269,13 @@ namespace fast9 {
 constexpr uint32_t kBand = (1u << 27) - 1;
 
 struct Tables9 {
-  uint16_t perm[512];      // meetings (bit line * 3 + box) that lie on a permutation inside the set
-  uint8_t boxesOf[512];    // a row's nine bits -> the boxes (bit k) it has bits in
-  uint32_t rowsOf[512];    // band meetings (bit row * 3 + box) -> their cells
-  uint16_t spread[8];      // bit j -> bit 3 j
+  uint16_t perm[512];          // meetings (bit line * 3 + box) that lie on a permutation inside the set
+  uint8_t boxesOf[512];        // a row's nine bits -> the boxes (bit k) it has bits in
+  uint32_t rowsOf[512];        // band meetings (bit row * 3 + box) -> their cells
+  uint16_t spread[8];          // bit j -> bit 3 j
   uint32_t keepStack[3][512];  // stack s, allowed columns as bits 0/3/6 (of a meeting set >> band)
-  uint32_t bandKeep[27];   // for a placed cell: its band without its row and box, the cell itself kept
-  uint32_t colKeep[27];    // for a placed cell: other bands without its column
+  uint32_t bandKeep[27];       // for a placed cell: its band without its row and box, the cell itself kept
+  uint32_t colKeep[27];        // for a placed cell: other bands without its column
   uint32_t box[3];
   Tables9() {
     static const int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -405,8 +407,8 @@ class Search9 {
       for (int b = 0; b < 3; ++b) f[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & 0x1FF;
       for (int st = 0; st < 3; ++st) {
         const int sh = 3 * st;
-        const unsigned m = t_.spread[(f[0] >> sh) & 7] | t_.spread[(f[1] >> sh) & 7] << 1 |
-                           t_.spread[(f[2] >> sh) & 7] << 2;
+        const unsigned m =
+            t_.spread[(f[0] >> sh) & 7] | t_.spread[(f[1] >> sh) & 7] << 1 | t_.spread[(f[2] >> sh) & 7] << 2;
         const unsigned a = t_.perm[m];
         if (!a) return false;
         if (a != m) {

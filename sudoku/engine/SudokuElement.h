@@ -15,9 +15,9 @@ class SudokuElement {
 
   bool IsFirstKowned = false;  // one of the puzzle's givens (custom mode, where every cell is Kowned)
   int index = 0;
-  int x = 0;    // column
-  int y = 0;    // row
-  int num = 0;  // solution value; in the custom mode the current value (0 = empty)
+  int x = 0;                // column
+  int y = 0;                // row
+  int num = 0;              // solution value; in the custom mode the current value (0 = empty)
   std::vector<int> tokens;  // notes in entry order
   GridType gType = GridType::Nine;
   EleType type = EleType::Unkowned;

@@ -13,8 +13,7 @@ int SudokuExtends::AxesToIndex(const IntVector2& xy, int cr) { return xy.x() + x
 
 SudokuGrid SudokuExtends::ParseStringToSudokuNumbers(const std::string& str, int cr) {
   // The length is compared in floating point, as the saved files were always checked.
-  if (str.empty() || cr <= 0 ||
-      static_cast<double>(str.size()) != static_cast<double>(cr) * static_cast<double>(cr)) {
+  if (str.empty() || cr <= 0 || static_cast<double>(str.size()) != static_cast<double>(cr) * static_cast<double>(cr)) {
     plat::Debug::LogError("数据不正确");
     return {};
   }

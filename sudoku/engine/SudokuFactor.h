@@ -10,7 +10,7 @@ class SudokuFactor : public SingerObject<SudokuFactor> {
   static constexpr int maxTime = 100000;  // dead-end steps tolerated for one grid before starting over
 
   int errorTime = 0;
-  SudokuGrid numbers;  // the grid being built, numbers[row][col]
+  SudokuGrid numbers;                   // the grid being built, numbers[row][col]
   static std::array<int, 9> numSource;  // values still to draw for the current cell
   bool isStandard = false;
   bool isStandard4 = false;

@@ -342,7 +342,8 @@ class Logic {
             Pattern(byRow ? bases[idx[0]] : n_ + bases[idx[0]], val, {});
             for (int j = 0; j < K; ++j)
               for (int i = 0; i < n_; ++i)
-                if (covers[idx[j]] & (1u << i)) rec_->cells.push_back(byRow ? bases[idx[j]] * n_ + i : i * n_ + bases[idx[j]]);
+                if (covers[idx[j]] & (1u << i))
+                  rec_->cells.push_back(byRow ? bases[idx[j]] * n_ + i : i * n_ + bases[idx[j]]);
           }
           return changed;
         });

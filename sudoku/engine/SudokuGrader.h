@@ -23,7 +23,7 @@ enum class SudokuTechnique {
 
 struct SudokuGrade {
   SudokuTechnique hardest = SudokuTechnique::None;
-  int steps = 0;       // placements and elimination steps
+  int steps = 0;  // placements and elimination steps
   int givens = 0;
   bool valid = false;  // the puzzle has exactly one solution under its boxes
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/data/AssetsManager.h"
-#include "framework/language/LanguageManager.h"
 #include "framework/data/UtilsJson.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/Log.h"
 #include "utils/UtilsArray.h"
 #include "utils/UtilsString.h"
@@ -109,8 +109,9 @@ void SudokuManager::LoadCp(const std::shared_ptr<SudokuCp>& cp, const JsonData* 
     s->index = UtilsString::ToInt(key);
     cp->sudokus.push_back(std::move(s));
   }
-  std::stable_sort(cp->sudokus.begin(), cp->sudokus.end(),
-                   [](const std::shared_ptr<Sudoku>& a, const std::shared_ptr<Sudoku>& b) { return a->index < b->index; });
+  std::stable_sort(
+      cp->sudokus.begin(), cp->sudokus.end(),
+      [](const std::shared_ptr<Sudoku>& a, const std::shared_ptr<Sudoku>& b) { return a->index < b->index; });
 }
 
 std::string SudokuManager::LevelNameKey(const std::string& nameOld) {

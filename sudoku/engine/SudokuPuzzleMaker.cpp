@@ -54,9 +54,7 @@ int SudokuPuzzleMaker::ShowUntilUnique(const std::vector<int>& solution, int cr,
   // The added cells are drawn from a source seeded by the puzzle itself, not the shared one: everything the
   // shared source deals after this puzzle (the next level's grid and draw) stays what it was.
   uint64_t state = 0x9E3779B97F4A7C15ull;
-  auto mix = [&state](uint64_t v) {
-    state ^= v + 0x9E3779B97F4A7C15ull + (state << 6) + (state >> 2);
-  };
+  auto mix = [&state](uint64_t v) { state ^= v + 0x9E3779B97F4A7C15ull + (state << 6) + (state >> 2); };
   for (int v : solution) mix(static_cast<uint64_t>(v));
   for (int i : shown) mix(static_cast<uint64_t>(i) + 100);
   auto next = [&state]() {

@@ -7,9 +7,9 @@
 
 // The player's record of one puzzle.
 struct SudokuUserData {
-  int index = 0;     // puzzle number inside its chapter; 0 for endless, daily and custom puzzles
-  int time = 0;      // seconds played in the current or last game
-  int bestTime = 0;  // fastest solve in seconds; 0 = never solved
+  int index = 0;            // puzzle number inside its chapter; 0 for endless, daily and custom puzzles
+  int time = 0;             // seconds played in the current or last game
+  int bestTime = 0;         // fastest solve in seconds; 0 = never solved
   std::vector<int> kowned;  // cells shown when last saved: the givens and every correctly filled cell
   int life = 0;
   int tools = 0;
@@ -24,6 +24,6 @@ struct SudokuCpUserData {
 
   // Puzzles up to this number are open, and the next one once this one is solved; -1 = chapter locked.
   int unlockIndex = -1;
-  int index = 0;  // chapter number
+  int index = 0;                                           // chapter number
   std::map<int, std::shared_ptr<SudokuUserData>> sudokus;  // by puzzle number
 };

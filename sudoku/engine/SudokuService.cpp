@@ -24,7 +24,7 @@ constexpr uint16_t kAll = 0x1FF;
 struct Cells {
   // Visiting order: position k of the search -> cell index row * 9 + column.
   std::array<int, 81> order{};
-  std::array<int, 81> rank{};  // inverse of order
+  std::array<int, 81> rank{};                  // inverse of order
   std::array<std::array<int, 3>, 81> units{};  // row, column, box unit numbers (0-8, 9-17, 18-26)
   std::array<std::array<int, 9>, 27> members{};
   Cells() {
@@ -66,9 +66,9 @@ struct State {
 };
 
 struct SegmentSearch {
-  std::array<bool, 81> required{};  // empty cells this segment must fill
+  std::array<bool, 81> required{};   // empty cells this segment must fill
   std::vector<int> requiredInOrder;  // the same, in visiting order
-  std::array<bool, 27> complete{};  // units whose nine cells all end up filled with distinct values
+  std::array<bool, 27> complete{};   // units whose nine cells all end up filled with distinct values
 
   // Fills only the required cells; false when propagation finds a dead end.
   bool Propagate(State& s) const {

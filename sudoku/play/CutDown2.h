@@ -12,11 +12,11 @@ class CutDown2 : public GameElement {
 
   bool IsLoop = false;
   bool iStop = true;
-  Callback heartBeat;          // every fixed step while running
-  Callback oneSeceondEvent;    // once per whole second of running time
-  float allTime = 0;           // 0 or less: count up without end
+  Callback heartBeat;        // every fixed step while running
+  Callback oneSeceondEvent;  // once per whole second of running time
+  float allTime = 0;         // 0 or less: count up without end
   float currentTime = 0;
-  Callback completedEvent;     // when currentTime reaches allTime
+  Callback completedEvent;  // when currentTime reaches allTime
   // While it returns true the clock holds still without being stopped (its owner's board is covered).
   std::function<bool()> hold;
 

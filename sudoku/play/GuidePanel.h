@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "ui/pointer/OrvButton.h"
-#include "ui/lists/OrvGridCenterOnChildOther.h"
 #include "ui/animation/OrvSmallWidgets.h"
+#include "ui/lists/OrvGridCenterOnChildOther.h"
+#include "ui/pointer/OrvButton.h"
 #include "ui/tween/OrvTweenScale.h"
 #include "ui/windows/Window.h"
 

@@ -9,9 +9,9 @@
 #include "sudoku/engine/SudokuManager.h"
 #include "sudoku/engine/SudokuRecords.h"
 #include "sudoku/play/MainSceneWindow.h"
-#include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/WindowTransform.h"
 #include "utils/UtilsTime.h"
 

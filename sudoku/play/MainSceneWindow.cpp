@@ -12,8 +12,8 @@
 #include "sudoku/play/SudokuDailyInfo.h"
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuEntry.h"
-#include "ui/windows/UIBind.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(MainSceneWindow);
@@ -116,5 +116,6 @@ std::string MainSceneWindow::QuitText() {
 }
 
 void MainSceneWindow::DoPauseKey() {
-  MessageBoxManager::inst().ShowMessageBox(QuitText(), [] { plat::Application::Quit(); }, nullptr);
+  MessageBoxManager::inst().ShowMessageBox(
+      QuitText(), [] { plat::Application::Quit(); }, nullptr);
 }

@@ -1,8 +1,8 @@
 #include "sudoku/play/MoreGameWindow.h"
 
 #include "sudoku/play/SettingPanel.h"
-#include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowTransform.h"
 

@@ -1,9 +1,9 @@
 // The Sudoku rules page: a few short pages for a new player, slid in from the side over the menu or the game.
 #pragma once
 
-#include "ui/pointer/OrvButton.h"
-#include "ui/lists/OrvGridCenterOnChildOther.h"
 #include "ui/animation/OrvSmallWidgets.h"
+#include "ui/lists/OrvGridCenterOnChildOther.h"
+#include "ui/pointer/OrvButton.h"
 #include "ui/windows/Window.h"
 
 class PlayRuleWindowAutoProduce : public Window {

@@ -12,9 +12,9 @@
 #include "sudoku/play/AboutPanel.h"
 #include "sudoku/play/MoreGameWindow.h"
 #include "sudoku/play/SudokuWindow.h"
-#include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/UIBind.h"
 #include "ui/windows/WindowTransform.h"
 
 PLAT_REGISTER_COMPONENT(SettingPanel);
@@ -27,10 +27,9 @@ SettingPanel* SettingPanel::inst() {
 
 const std::vector<LanguageType>& SettingPanel::Languages() {
   // FLB and YD have no column in the language table; offering them would show English under another name.
-  static const std::vector<LanguageType> list = {LanguageType::CN,  LanguageType::EN,   LanguageType::JPN,
-                                                 LanguageType::KOR, LanguageType::HL,   LanguageType::HANT,
-                                                 LanguageType::RUS, LanguageType::ALB,  LanguageType::YN,
-                                                 LanguageType::PTY};
+  static const std::vector<LanguageType> list = {
+      LanguageType::CN,   LanguageType::EN,  LanguageType::JPN, LanguageType::KOR, LanguageType::HL,
+      LanguageType::HANT, LanguageType::RUS, LanguageType::ALB, LanguageType::YN,  LanguageType::PTY};
   return list;
 }
 

@@ -3,8 +3,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "sudoku/play/SudokuEntry.h"
-#include "ui/windows/UIBind.h"
 #include "ui/helpers/CloneRefs.h"
+#include "ui/windows/UIBind.h"
 
 PLAT_REGISTER_COMPONENT(StarItem);
 PLAT_REGISTER_COMPONENT(StarUI);

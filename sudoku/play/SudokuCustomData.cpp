@@ -18,7 +18,8 @@ bool SudokuCustomData::ParseBase(SudokuGrid& grid) {
   // A non-digit reads as an empty cell, so it cannot be a given (a fixed empty cell could never be filled).
   kownedEditor.clear();
   for (int i = 0; i < static_cast<int>(content_base.size()); ++i)
-    if (content_base[static_cast<size_t>(i)] >= '1' && content_base[static_cast<size_t>(i)] <= '9') kownedEditor.push_back(i);
+    if (content_base[static_cast<size_t>(i)] >= '1' && content_base[static_cast<size_t>(i)] <= '9')
+      kownedEditor.push_back(i);
   return true;
 }
 
@@ -35,7 +36,9 @@ bool SudokuCustomData::Load() {
   if (content && content->is_string() && content->get_ref<const std::string&>().size() == 81)
     grid = SudokuExtends::ParseStringToSudokuNumbers(content->get<std::string>(), Sudoku::STANDARD_CR);
   if (grid.empty()) grid = baseGrid;
-  for (int k : kownedEditor) grid[static_cast<size_t>(k / 9)][static_cast<size_t>(k % 9)] = baseGrid[static_cast<size_t>(k / 9)][static_cast<size_t>(k % 9)];
+  for (int k : kownedEditor)
+    grid[static_cast<size_t>(k / 9)][static_cast<size_t>(k % 9)] =
+        baseGrid[static_cast<size_t>(k / 9)][static_cast<size_t>(k % 9)];
 
   if (!sudoku) sudoku = std::make_shared<Sudoku>();
   sudoku->Load(grid, kownedEditor);

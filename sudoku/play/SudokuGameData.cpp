@@ -207,12 +207,10 @@ std::string SudokuGameData::GetCpName() const {
       if (!chapter) return UNKOWN_CP;
       return Format(lang.GetTxt("sodukuWindowTxt13"), lang.GetTxt(chapter->name), std::to_string(sudoku->index));
     }
-    case ModeType::Custom:
-      return lang.GetTxt("sodukuWindowTxt14");
+    case ModeType::Custom: return lang.GetTxt("sodukuWindowTxt14");
     case ModeType::Endless:
       return Format(lang.GetTxt("sodukuWindowTxt12"), std::to_string(SudokuEndlessData::inst().cp));
-    case ModeType::Daily:
-      return lang.GetTxt("每日一题");
+    case ModeType::Daily: return lang.GetTxt("每日一题");
   }
   return UNKOWN_CP;
 }

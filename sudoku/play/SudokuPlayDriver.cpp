@@ -52,8 +52,8 @@ SudokuPlayDriver::Entry SudokuPlayDriver::Enter(int number) {
 SudokuPlayDriver::Entry SudokuPlayDriver::Tap(int number) {
   sounds_.emplace_back(kSudokuKeySound);
   const SudokuMove move = SudokuMove::Enter(SelectedCell(), number);
-  const Entry can = countingPad && SudokuNumberFinished(*game_, number) ? Entry::Refused
-                                                                          : CheckMove(*game_, move, InFlight());
+  const Entry can =
+      countingPad && SudokuNumberFinished(*game_, number) ? Entry::Refused : CheckMove(*game_, move, InFlight());
   last_ = SudokuMoveResult{can, move.cell, {}, {}};
   if (can != Entry::Right) return can;
   flying_ = number;
@@ -71,7 +71,8 @@ SudokuPlayDriver::Entry SudokuPlayDriver::Land() {
 
 SudokuPlayDriver::Entry SudokuPlayDriver::Note(int number) {
   sounds_.emplace_back(kSudokuKeySound);
-  if (countingPad && SudokuNumberFinished(*game_, number)) return last_ = SudokuMoveResult{Entry::Refused, SelectedCell(), {}, {}}, Entry::Refused;
+  if (countingPad && SudokuNumberFinished(*game_, number))
+    return last_ = SudokuMoveResult{Entry::Refused, SelectedCell(), {}, {}}, Entry::Refused;
   return Play(SudokuMove::Note(SelectedCell(), number));
 }
 
@@ -110,6 +111,4 @@ std::vector<int> SudokuPlayDriver::EmptyCells() const {
   return out;
 }
 
-int SudokuPlayDriver::SolutionAt(int index) const {
-  return game_->sudoku ? game_->sudoku->GetNumberByIndex(index) : 0;
-}
+int SudokuPlayDriver::SolutionAt(int index) const { return game_->sudoku ? game_->sudoku->GetNumberByIndex(index) : 0; }

@@ -15,12 +15,9 @@ bool SaveGameInPlay(SudokuGameData& game) {
       std::shared_ptr<SudokuCp> chapter = game.sudoku->cp.lock();
       return chapter && chapter->userData && SudokuCpUserDataStore::Save(*chapter->userData);
     }
-    case ModeType::Custom:
-      return SudokuCustomData::inst().Save();
-    case ModeType::Endless:
-      return SudokuEndlessData::inst().Save(SudokuEndlessData::LoadPath);
-    case ModeType::Daily:
-      return SudokuDailyInfo::inst().Save(game.IsWin);
+    case ModeType::Custom: return SudokuCustomData::inst().Save();
+    case ModeType::Endless: return SudokuEndlessData::inst().Save(SudokuEndlessData::LoadPath);
+    case ModeType::Daily: return SudokuDailyInfo::inst().Save(game.IsWin);
   }
   return false;
 }

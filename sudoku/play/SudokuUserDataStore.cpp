@@ -5,8 +5,8 @@
 
 #include "framework/data/DamagedFiles.h"
 #include "framework/data/FromJson.h"
-#include "framework/settings/SettingManager.h"
 #include "framework/data/UtilsJson.h"
+#include "framework/settings/SettingManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "sudoku/play/SudokuWrap.h"

@@ -39,8 +39,8 @@ class SudokuCpUserDataStore {
   // file or it cannot be read (a folder, a pipe, over the size cap, a read error: left as it is and held by
   // plat::Files, so the chapter's saves this session are refused), and null when what is there holds no
   // chapter record (not parsing, not an object, an empty object): such a file is moved aside
-  // (DamagedFiles::MoveAside) and listed for TakeDamaged, so that it is neither lost nor written over. A record without a readable "index" takes
-  // the chapter number from its "cp_N" file name.
+  // (DamagedFiles::MoveAside) and listed for TakeDamaged, so that it is neither lost nor written over. A record without
+  // a readable "index" takes the chapter number from its "cp_N" file name.
   static std::shared_ptr<SudokuCpUserData> CreateCPUserData(const std::string& path);
   // A progress file found damaged: its chapter (from the file name; -1 without one) and where it was kept
   // ("" when it could not be moved).

@@ -1,9 +1,5 @@
 #include "sudoku/play/SudokuWindow.h"
 
-#include "platform/ads/MobileAds.h"
-
-#include "platform/ui/Input.h"
-
 #include <algorithm>
 
 #include "ads/AdsWrap.h"
@@ -16,9 +12,10 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Layout.h"
 #include "sudoku/engine/SudokuManager.h"
-#include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/CutDown2.h"
 #include "sudoku/play/MainSceneWindow.h"
 #include "sudoku/play/OverWindow.h"
@@ -31,10 +28,11 @@
 #include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuMove.h"
+#include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/SudokuUserDataStore.h"
 #include "ui/animation/CgTransform.h"
-#include "ui/windows/MessageBox.h"
 #include "ui/animation/VecMath.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/WindowTransform.h"
 #include "utils/UtilsTime.h"
 
@@ -74,7 +72,6 @@ int RemoteIsShowVideo() {
 
 }  // namespace
 
-
 // ---- Initialisation, showing and hiding ----
 
 void SudokuWindow::DoInit() {
@@ -103,9 +100,13 @@ void SudokuWindow::DoInit() {
   };
   onClick(btnTip, [this] { UseTip(); });
   onClick(btnNote, [this] { ClickTokenBtn(); });
-  onClick(btnReplay, [this] { Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr); });
+  onClick(btnReplay, [this] {
+    Box(
+        "是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
+  });
   onClick(btnMoon, [] { NightModeMgr::inst().IsOpen(!NightModeMgr::inst().IsOpen()); });
-  onClick(btnGuide, [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
+  onClick(btnGuide,
+          [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
   onClick(btnClose, [this] { ReturnStartUI(); });
   onClick(btnSet, [] { SettingPanel::inst()->Show(); });
   onClick(btnFill, [this] { FillNotes(); });
@@ -343,7 +344,8 @@ void SudokuWindow::OnClickElement(int index, int cr) {
   if (picked_ > 0 && NumberFirst() && !pausedByPlayer_) {
     ListView* pad = currentInputs.get();
     const int k = picked_ - 1;
-    plat::GameObject* key = pad && k < static_cast<int>(pad->items.size()) && pad->items[k] ? pad->items[k]->gameObject() : nullptr;
+    plat::GameObject* key =
+        pad && k < static_cast<int>(pad->items.size()) && pad->items[k] ? pad->items[k]->gameObject() : nullptr;
     EnterNumber(picked_, key);
   }
   LightPicked();
@@ -385,11 +387,13 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
   SudokuGameData* game = mySudokuShuJu.get();
   if (!IsCanClick || !game || pausedByPlayer_) return;
   if (game->IsWin && game->modeType == ModeType::Daily) {
-    Box("恭喜!闯关成功", "回到主界面", [this] { ReturnStartUI(); }, "否", nullptr);
+    Box(
+        "恭喜!闯关成功", "回到主界面", [this] { ReturnStartUI(); }, "否", nullptr);
     return;
   }
   if (game->IsWin && game->modeType == ModeType::Endless) {
-    Box("恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
+    Box(
+        "恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
     return;
   }
   if (game->IsFail()) {
@@ -397,7 +401,8 @@ void SudokuWindow::ClickNumber(int i, plat::GameObject* source) {
     return;
   }
   if (game->IsOver()) {
-    Box("是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
+    Box(
+        "是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
     return;
   }
   if (CountingPad() && SudokuNumberFinished(*game, i)) return;  // a finished number's key is greyed
@@ -540,7 +545,8 @@ void SudokuWindow::OnSetFail(SudokuElement& e, const SudokuMoveResult& r) {
 
 void SudokuWindow::ShowLosePrompt() {
   if (AdsWrap::IsReadyVideo()) {
-    Box("生命已用完，观看广告可以增加一次生命", "好", [this] { LookVoiceAds(true); }, "重新开始",
+    Box(
+        "生命已用完，观看广告可以增加一次生命", "好", [this] { LookVoiceAds(true); }, "重新开始",
         [this] { ReplayGame(); });
     return;
   }
@@ -762,7 +768,8 @@ void SudokuWindow::StartTimeCal() {
       return;
     }
     if (game->IsWin) {
-      Box("恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
+      Box(
+          "恭喜!闯关成功", "continue", [this] { ToNectLvl(); }, "否", nullptr);
       if (timer) timer->stop();
       return;
     }
@@ -800,8 +807,9 @@ void SudokuWindow::showOverUI(std::function<void(bool)> callBack, std::function<
   if (!game) return;
   int best = 0;
   if (game->sudoku && game->sudoku->userData) best = game->sudoku->userData->bestTime;
-  OverWindow::inst()->SetDataAndShow(titleStr, UtilsTime::SecondToTimeFomat1(game->time), UtilsTime::SecondToTimeFomat1(best),
-                             std::move(callBack), std::move(replayAc), showType);
+  OverWindow::inst()->SetDataAndShow(titleStr, UtilsTime::SecondToTimeFomat1(game->time),
+                                     UtilsTime::SecondToTimeFomat1(best), std::move(callBack), std::move(replayAc),
+                                     showType);
 }
 
 void SudokuWindow::ReplayGame() {
@@ -809,9 +817,7 @@ void SudokuWindow::ReplayGame() {
   if (!game) return;
   std::shared_ptr<Sudoku> puzzle;
   switch (game->modeType) {
-    case ModeType::Cp:
-      puzzle = game->sudoku;
-      break;
+    case ModeType::Cp: puzzle = game->sudoku; break;
     case ModeType::Custom:
       SudokuCustomData::inst().ReStart();
       puzzle = SudokuCustomData::inst().sudoku;
@@ -887,7 +893,8 @@ void SudokuWindow::OnLookVideo(int type) {
 }
 
 void SudokuWindow::DoPauseKey() {
-  Box("是否要退出游戏回到主界面", "是", [this] { ReturnStartUI(); }, "否", nullptr);
+  Box(
+      "是否要退出游戏回到主界面", "是", [this] { ReturnStartUI(); }, "否", nullptr);
 }
 
 bool SudokuWindow::BoardInFront() const {

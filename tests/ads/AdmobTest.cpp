@@ -1,13 +1,13 @@
 // The AdMob adapter against the ads package stand-in: load retries and their budgets, notifications queued
 // from the package thread and run on a later frame, reloads after a close, and late callbacks after the
 // adapter is gone.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ads/AdmobAdsHelper.h"
 #include "ads/AdmobAdsManager.h"
@@ -365,7 +365,8 @@ TEST(VideoAdsTest, ReportsThatTheNetworkIsUnsupported) {
   EXPECT_TRUE(v->androidGameID.empty()) << "no absSetting resource is shipped";
   bool called = false;
   v->ShowAd();
-  v->ShowAd(VideoAdsManager::ZONE_REWARD, [&] { called = true; }, [&] { called = true; }, [&] { called = true; });
+  v->ShowAd(
+      VideoAdsManager::ZONE_REWARD, [&] { called = true; }, [&] { called = true; }, [&] { called = true; });
   EXPECT_EQ(log.Count("E:Failed to show ad. Video Ads is not supported under the current build platform."), 2);
   EXPECT_FALSE(called);
   EXPECT_FALSE(v->IsReady(VideoAdsManager::ZONE_NORMAL));

@@ -1,9 +1,9 @@
 // The screens' ad interface: the interstitial count-and-interval policy (And / Or), the remote switches,
 // rewarded videos and their reward type, banner show / hide and the result events.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
@@ -114,16 +114,30 @@ struct PolicyCase {
 TEST_F(AdsPolicyTest, CountAndIntervalPolicy) {
   const std::vector<PolicyCase> cases = {
       {"Or: every fourth request within the interval",
-       InterAdConditionType::Or, 4, 180,
+       InterAdConditionType::Or,
+       4,
+       180,
        {{0, false}, {-1, false}, {-1, false}, {-1, true}, {-1, false}, {-1, false}, {-1, false}, {-1, true}}},
       {"Or: the first request after the interval",
-       InterAdConditionType::Or, 4, 180, {{0, false}, {181, true}, {181, true}, {-1, false}}},
+       InterAdConditionType::Or,
+       4,
+       180,
+       {{0, false}, {181, true}, {181, true}, {-1, false}}},
       {"Or: exactly the interval is due", InterAdConditionType::Or, 4, 180, {{180, true}}},
-      {"And: count reached but too soon", InterAdConditionType::And, 3, 80,
+      {"And: count reached but too soon",
+       InterAdConditionType::And,
+       3,
+       80,
        {{0, false}, {-1, false}, {-1, false}, {-1, false}}},
-      {"And: time passed but too few requests", InterAdConditionType::And, 3, 80,
+      {"And: time passed but too few requests",
+       InterAdConditionType::And,
+       3,
+       80,
        {{100, false}, {100, false}, {100, true}, {100, false}}},
-      {"And: at least the third request and at least 80 s", InterAdConditionType::And, 3, 80,
+      {"And: at least the third request and at least 80 s",
+       InterAdConditionType::And,
+       3,
+       80,
        {{0, false}, {-1, false}, {-1, false}, {80, true}, {0, false}}},
   };
   AdsWrap::Init(AdsManager::AdsType::Admob, false, false);

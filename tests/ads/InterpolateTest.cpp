@@ -1,13 +1,13 @@
 // Cross-promotion: the table's wire format, ordering and filters, the download and its repeats, the banner
 // rotation, the in-house interstitial window, pictures from the server, list entries and store opening.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "ads/AdsWrap.h"
 #include "ads/InterNewInterAdWindow.h"
@@ -32,9 +32,9 @@
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/Template.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempFolder.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowManager.h"
-#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using testnet::LoopbackHttpServer;
@@ -46,12 +46,12 @@ namespace {
 std::string RowJson(int id, int weight, const std::string& filter, const std::string& pos, int group = 0,
                     const std::string& extra = "") {
   auto q = [](const std::string& s) { return s.empty() ? std::string("\"\"") : "\"{\\\"listInt\\\":[" + s + "]}\""; };
-  return "{\"id\":" + std::to_string(id) + ",\"cn\":\"中" + std::to_string(id) + "\",\"en\":\"E" +
-         std::to_string(id) + "\",\"hant\":\"繁" + std::to_string(id) + "\",\"des\":\"说明" + std::to_string(id) +
-         "\",\"des_en\":\"About " + std::to_string(id) + "\",\"weight\":" + std::to_string(weight) +
-         ",\"group\":" + std::to_string(group) + ",\"filterApp\":" + q(filter) + ",\"pos\":" + q(pos) +
-         ",\"web_and\":\"https://store.example/app" + std::to_string(id) + "\",\"andID\":\"com.example.app" +
-         std::to_string(id) + "\",\"tapId\":\"" + std::to_string(100 + id) + "\"" + extra + "}";
+  return "{\"id\":" + std::to_string(id) + ",\"cn\":\"中" + std::to_string(id) + "\",\"en\":\"E" + std::to_string(id) +
+         "\",\"hant\":\"繁" + std::to_string(id) + "\",\"des\":\"说明" + std::to_string(id) + "\",\"des_en\":\"About " +
+         std::to_string(id) + "\",\"weight\":" + std::to_string(weight) + ",\"group\":" + std::to_string(group) +
+         ",\"filterApp\":" + q(filter) + ",\"pos\":" + q(pos) + ",\"web_and\":\"https://store.example/app" +
+         std::to_string(id) + "\",\"andID\":\"com.example.app" + std::to_string(id) + "\",\"tapId\":\"" +
+         std::to_string(100 + id) + "\"" + extra + "}";
 }
 std::string Table(std::initializer_list<std::string> rows) {
   std::string s = "{\"list\":[";
@@ -140,9 +140,9 @@ class InterpolateTest : public TempFolderTest {
 }  // namespace
 
 TEST_F(InterpolateTest, WireFormatAndShippedCopy) {
-  auto rows = Rows(Table({RowJson(12, 2, "12,3", "2,9"), RowJson(15, 3, "", ""),
-                          "{\"id\":20,\"pos\":\"not json\"}", "{\"id\":21,\"filterApp\":\"{\\\"listInt\\\":[\\\"x\\\"]}\"}",
-                          "{\"id\":22,\"state\":2,\"adIcon\":1}"}));
+  auto rows = Rows(
+      Table({RowJson(12, 2, "12,3", "2,9"), RowJson(15, 3, "", ""), "{\"id\":20,\"pos\":\"not json\"}",
+             "{\"id\":21,\"filterApp\":\"{\\\"listInt\\\":[\\\"x\\\"]}\"}", "{\"id\":22,\"state\":2,\"adIcon\":1}"}));
   // Rows whose filter or placement list cannot be read are dropped: their exclusions are unknown.
   ASSERT_EQ(Ids(rows), (std::vector<int>{12, 15, 22}));
   EXPECT_EQ(rows[0].filterApp.listInt, (std::vector<int32_t>{12, 3}));
@@ -174,21 +174,40 @@ TEST_F(InterpolateTest, OrderingAndFilters) {
   const Case cases[] = {
       {"weights 5 1 3 list as 1 3 5 on the main page",
        Table({RowJson(5, 5, "", "2"), RowJson(1, 1, "", "2,9"), RowJson(3, 3, "", "2"), RowJson(9, 0, "", "9")}),
-       false, 2, {1, 3, 5}},
+       false,
+       2,
+       {1, 3, 5}},
       {"placement 0 is every row, empty placements too",
-       Table({RowJson(5, 5, "", ""), RowJson(1, 1, "", "2")}), false, 0, {1, 5}},
+       Table({RowJson(5, 5, "", ""), RowJson(1, 1, "", "2")}),
+       false,
+       0,
+       {1, 5}},
       {"a row that excludes this app is never listed",
-       Table({RowJson(7, 1, "3", "2"), RowJson(8, 2, "4,5", "2")}), false, 2, {8}},
+       Table({RowJson(7, 1, "3", "2"), RowJson(8, 2, "4,5", "2")}),
+       false,
+       2,
+       {8}},
       {"the own row stays unless it excludes itself",
-       Table({RowJson(3, 1, "", "2"), RowJson(8, 2, "", "2")}), false, 2, {3, 8}},
-      {"the own row that excludes itself goes", Table({RowJson(3, 1, "3", "2"), RowJson(8, 2, "", "2")}), false, 2,
+       Table({RowJson(3, 1, "", "2"), RowJson(8, 2, "", "2")}),
+       false,
+       2,
+       {3, 8}},
+      {"the own row that excludes itself goes",
+       Table({RowJson(3, 1, "3", "2"), RowJson(8, 2, "", "2")}),
+       false,
+       2,
        {8}},
       {"this app's family first, in reverse weight order",
-       Table({RowJson(10, 1, "", "", 1), RowJson(11, 2, "", "", 2), RowJson(3, 3, "", "", 2),
-              RowJson(12, 4, "", "", 2), RowJson(13, 5, "", "", 1)}),
-       true, 0, {12, 3, 11, 10, 13}},
+       Table({RowJson(10, 1, "", "", 1), RowJson(11, 2, "", "", 2), RowJson(3, 3, "", "", 2), RowJson(12, 4, "", "", 2),
+              RowJson(13, 5, "", "", 1)}),
+       true,
+       0,
+       {12, 3, 11, 10, 13}},
       {"no own row: only rows of group -1 move",
-       Table({RowJson(10, 1, "", "", 1), RowJson(11, 2, "", "", -1)}), true, 0, {11, 10}},
+       Table({RowJson(10, 1, "", "", 1), RowJson(11, 2, "", "", -1)}),
+       true,
+       0,
+       {11, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +222,8 @@ TEST_F(InterpolateTest, DownloadFillsTheListAndGivesUpAfterFiveRepeats) {
   server.Serve(path, 200, Table({RowJson(12, 2, "", "2"), RowJson(7, 1, "3", "2"), RowJson(15, 1, "", "2")}));
   int inits = 0;
   auto& m = InterpolateNewMgr::inst();
-  m.Init(3, [&] { ++inits; }, server.Url("/"), AP::TapTap, false);
+  m.Init(
+      3, [&] { ++inits; }, server.Url("/"), AP::TapTap, false);
   ASSERT_TRUE(StepUntil([&] { return inits > 0; }));
   EXPECT_EQ(server.hits(path), 1);
   EXPECT_EQ(Ids(m.appList), (std::vector<int>{15, 12}));
@@ -217,7 +237,8 @@ TEST_F(InterpolateTest, DownloadFillsTheListAndGivesUpAfterFiveRepeats) {
     const std::string badPath = "/table/Android/Google/InterpolateNew.txt";
     bad.Serve(badPath, body == "oops" ? 500 : 200, body);
     inits = 0;
-    m.Init(3, [&] { ++inits; }, bad.Url("/"), AP::Google, false);
+    m.Init(
+        3, [&] { ++inits; }, bad.Url("/"), AP::Google, false);
     ASSERT_TRUE(StepUntil([&] { return inits > 0; }));
     Frames(30);
     EXPECT_EQ(inits, 1) << "called once, after the last repeat";
@@ -365,7 +386,8 @@ TEST_F(InterpolateTest, PicturesComeFromTheServerEveryTimeARowIsShown) {
   std::string before = icon->texture;
   panel->Show();
   EXPECT_EQ(panel->data->id, 15);
-  ASSERT_TRUE(StepUntil([&] { return server.hits("/InterpolateAdBigPic/b15.jpg") == 1 && plat::net::PendingCount() == 0; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return server.hits("/InterpolateAdBigPic/b15.jpg") == 1 && plat::net::PendingCount() == 0; }));
   Frames(3);
   EXPECT_EQ(icon->texture, before);
   EXPECT_EQ(loaded, 4);
@@ -382,8 +404,8 @@ TEST_F(InterpolateTest, ListEntryShowsItsRowOrStepsAside) {
   c->adIcon = ad;
   c->pos = InterpolateNewMgr::PosType::MainPage;
 
-  auto rows = Rows(Table({RowJson(12, 1, "", "2", 0, ",\"state\":1"), RowJson(13, 1, "", "2", 0, ",\"state\":2,\"adIcon\":1"),
-                          RowJson(14, 1, "", "9")}));
+  auto rows = Rows(Table({RowJson(12, 1, "", "2", 0, ",\"state\":1"),
+                          RowJson(13, 1, "", "2", 0, ",\"state\":2,\"adIcon\":1"), RowJson(14, 1, "", "9")}));
   c->SetData(rows[0]);
   EXPECT_TRUE(s1->activeSelf());
   EXPECT_FALSE(s2->activeSelf());
@@ -405,8 +427,8 @@ TEST_F(InterpolateTest, InstallOpensTheBuildsStore) {
   struct Case {
     AP store;
     std::string tapId;
-    std::string link;    // expected opened link, or ""
-    std::string data;    // expected intent data, or ""
+    std::string link;  // expected opened link, or ""
+    std::string data;  // expected intent data, or ""
     std::string package;
   };
   const Case cases[] = {

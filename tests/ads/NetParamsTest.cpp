@@ -1,10 +1,10 @@
 // The remote parameter table: row matching, failure rules, the request helpers, the shipped copy.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "ads/NetParamsExtends.h"
 #include "ads/NetParamsList.h"
@@ -20,8 +20,8 @@ using P = NetParamsExtends::AndroidPlatform;
 namespace {
 
 std::string Row(int id, const std::string& ver, int banner = 1, const std::string& extra = "") {
-  return R"({"id":)" + std::to_string(id) + R"(,"name":"r","isShowInter":1,"isShowBanner":)" +
-         std::to_string(banner) + R"(,"isShowVideo":1,"ver":")" + ver + "\"" + extra + "}";
+  return R"({"id":)" + std::to_string(id) + R"(,"name":"r","isShowInter":1,"isShowBanner":)" + std::to_string(banner) +
+         R"(,"isShowVideo":1,"ver":")" + ver + "\"" + extra + "}";
 }
 std::string Table(std::initializer_list<std::string> rows) {
   std::string s = R"({"list":[)";
@@ -73,7 +73,7 @@ TEST_F(NetParamsTest, FirstRowForThisAppAndVersionInFileOrder) {
     const char* name;
     std::string body;
     std::string version;
-    int takenBanner;    // isShowBanner of the taken row; -1: no row matched
+    int takenBanner;  // isShowBanner of the taken row; -1: no row matched
     std::string takenName;
   };
   const Case cases[] = {
@@ -84,8 +84,8 @@ TEST_F(NetParamsTest, FirstRowForThisAppAndVersionInFileOrder) {
       {"other apps only", Table({Row(5, "0", 0), Row(8, "1.0", 0)}), "1.0", -1, ""},
       {"empty list", R"({"list":[]})", "1.0", -1, ""},
       {"no list member", R"({"rows":[]})", "1.0", -1, ""},
-      {"missing keys keep defaults, unknown keys ignored", R"({"list":[{"id":7,"ver":"0","color":"red"}]})", "1.0",
-       0, ""},
+      {"missing keys keep defaults, unknown keys ignored", R"({"list":[{"id":7,"ver":"0","color":"red"}]})", "1.0", 0,
+       ""},
   };
   auto& n = NetParamsExtends::inst();
   for (const Case& c : cases) {
@@ -116,13 +116,13 @@ TEST_F(NetParamsTest, FirstRowForThisAppAndVersionInFileOrder) {
 TEST_F(NetParamsTest, FailuresTurnAdsOnAndReportFalse) {
   auto& n = NetParamsExtends::inst();
   const std::pair<bool, std::string> failures[] = {
-      {false, ""},                                  // no connection, error status
-      {true, "<html>captive portal</html>"},        // not JSON
-      {true, ""},                                   // empty body
-      {true, "[]"},                                 // not an object
-      {true, R"({"list":5})"},                      // list of the wrong type
-      {true, R"({"list":[5]})"},                    // row of the wrong type
-      {true, R"({"list":[{"id":7,"ver":"0"})"},     // cut short
+      {false, ""},                               // no connection, error status
+      {true, "<html>captive portal</html>"},     // not JSON
+      {true, ""},                                // empty body
+      {true, "[]"},                              // not an object
+      {true, R"({"list":5})"},                   // list of the wrong type
+      {true, R"({"list":[5]})"},                 // row of the wrong type
+      {true, R"({"list":[{"id":7,"ver":"0"})"},  // cut short
   };
   for (const auto& [ok, body] : failures) {
     SCOPED_TRACE(body);
@@ -141,8 +141,7 @@ TEST_F(NetParamsTest, FailuresTurnAdsOnAndReportFalse) {
 
 TEST_F(NetParamsTest, DownloadsThePlatformsTableFromTheServer) {
   LoopbackHttpServer server;
-  server.Serve("/table/Android/Google/NetParams.txt", 200,
-               Table({Row(7, "0", 1, R"(,"ext":"{\"more\":1}")")}));
+  server.Serve("/table/Android/Google/NetParams.txt", 200, Table({Row(7, "0", 1, R"(,"ext":"{\"more\":1}")")}));
   server.Serve("/table/Android/XiaoMi/NetParams.txt", 500, "down");
   auto& n = NetParamsExtends::inst();
   n.serverUrl = server.Url("/");
@@ -189,9 +188,8 @@ TEST_F(NetParamsTest, DownloadsThePlatformsTableFromTheServer) {
 TEST_F(NetParamsTest, PlatformNamesAreAddressSegments) {
   auto& n = NetParamsExtends::inst();
   n.serverUrl = "https://server.test/";
-  const std::pair<int, const char*> names[] = {{0, "Google"}, {1, "HuaWei"}, {2, "Vivo"},    {3, "TapTap"},
-                                               {4, "C360"},   {5, "XiaoMi"}, {6, "SamSung"}, {7, "MeiZu"},
-                                               {9, "9"}};
+  const std::pair<int, const char*> names[] = {{0, "Google"}, {1, "HuaWei"},  {2, "Vivo"},  {3, "TapTap"}, {4, "C360"},
+                                               {5, "XiaoMi"}, {6, "SamSung"}, {7, "MeiZu"}, {9, "9"}};
   for (auto [v, name] : names) {
     n.platformAndroid = static_cast<P>(v);
     EXPECT_EQ(n.TableUrl(), std::string("https://server.test/table/Android/") + name + "/NetParams.txt");

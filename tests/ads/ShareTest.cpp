@@ -1,9 +1,9 @@
 // Rating in the build's store, sharing a text, the link opener's checks (nothing is spawned here), and the
 // social hooks' log lines.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ads/ShareHelper.h"
 #include "ads/SocialManager.h"
@@ -45,8 +45,8 @@ TEST_F(ShareTest, LinkOpenerTakesOnlyPlainWebAndMailLinks) {
       {"https://example.com/caf%C3%A9", true},
       {"mailto:", false},
       {"mailto:a b@c.d", false},
-      {"https://a.example/" + longPath, true},          // exactly 2 KB
-      {"https://a.example/" + longPath + "x", false},   // one byte over
+      {"https://a.example/" + longPath, true},         // exactly 2 KB
+      {"https://a.example/" + longPath + "x", false},  // one byte over
       {"file:///etc/passwd", false},
       {"ftp://example.com", false},
       {"javascript:alert(1)", false},

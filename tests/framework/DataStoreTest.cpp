@@ -25,15 +25,17 @@ class DataStore : public StoreFixture {
 
 TEST_F(DataStore, LineLayoutOfTheFileFormat) {
   const std::string compact = R"({"cp":3,"content":"123","list":{"1":{"a":1},"2":{"a":2}}})";
-  EXPECT_EQ(FromJson::ToLines(compact), (std::vector<std::string>{"{", "\"cp\":3,", "\"content\":\"123\",", "\"list\":{",
-                                                                  "\"1\":{", "\"a\":1", "},", "\"2\":{", "\"a\":2}}}"}));
+  EXPECT_EQ(FromJson::ToLines(compact),
+            (std::vector<std::string>{"{", "\"cp\":3,", "\"content\":\"123\",", "\"list\":{", "\"1\":{", "\"a\":1",
+                                      "},", "\"2\":{", "\"a\":2}}}"}));
   // An array of objects breaks before each closing brace that starts a sibling.
   EXPECT_EQ(FromJson::ToLines(R"({"s":[{"a":1},{"a":2}]})"),
             (std::vector<std::string>{"{", "\"s\":[{", "\"a\":1", "},{", "\"a\":2}]}"}));
 
   ASSERT_TRUE(Save("Data/Sudoku/cp_3", J(compact.c_str())));
   EXPECT_EQ(FileText(data / "Data/Sudoku/cp_3.txt"),
-            std::string(kBom) + "{\n\"cp\":3,\n\"content\":\"123\",\n\"list\":{\n\"1\":{\n\"a\":1\n},\n\"2\":{\n\"a\":2}}}\n");
+            std::string(kBom) +
+                "{\n\"cp\":3,\n\"content\":\"123\",\n\"list\":{\n\"1\":{\n\"a\":1\n},\n\"2\":{\n\"a\":2}}}\n");
 }
 
 TEST_F(DataStore, RoundTripKeepsTheDocumentAndStoresTextAsUtf8) {
@@ -70,11 +72,11 @@ TEST_F(DataStore, ResourcesPrefixIsStrippedForFileAndResource) {
 TEST_F(DataStore, UnreadableFilesAreLoggedAndTreatedAsAbsent) {
   Write(res / "Data/rec.txt", R"({"from":"resource"})");
   const std::string bad[] = {
-      "{\n\"a\":1,\n",                        // torn write
-      std::string(kBom),                      // only a byte-order mark
-      "{\"a\":\"\\u0022\"}",                  // an escape that resolves to a stray quote
-      "{\"a\":\"\xC3\x28\"}",                 // malformed UTF-8
-      std::string("{\"a\":\"x\0y\"}", 11),    // a control character inside a string
+      "{\n\"a\":1,\n",                      // torn write
+      std::string(kBom),                    // only a byte-order mark
+      "{\"a\":\"\\u0022\"}",                // an escape that resolves to a stray quote
+      "{\"a\":\"\xC3\x28\"}",               // malformed UTF-8
+      std::string("{\"a\":\"x\0y\"}", 11),  // a control character inside a string
   };
   for (const std::string& text : bad) {
     log.Clear();
@@ -150,8 +152,8 @@ TEST_F(DataStore, ADocumentTheFormatCannotCarryIsRefusedAndTheOldFileKept) {
 }
 
 TEST_F(DataStore, SaveKeyGoesToThePreferenceStore) {
-  ASSERT_TRUE(FromJson::SaveFromJsonData("pref", J(R"({"v":"数","n":1})"), data.string() + "/", "cover", "\n", "",
-                                         "cacheKey"));
+  ASSERT_TRUE(
+      FromJson::SaveFromJsonData("pref", J(R"({"v":"数","n":1})"), data.string() + "/", "cover", "\n", "", "cacheKey"));
   EXPECT_FALSE(std::filesystem::exists(data / "pref.txt"));
   EXPECT_EQ(plat::PlayerPrefs::GetString("cacheKey"), R"({"v":"数","n":1})");
   EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("cacheKey", false, true), J(R"({"v":"数","n":1})"));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "framework/events/EventBroader.h"
 #include "framework/events/EventDispatcher.h"
@@ -29,7 +29,8 @@ TEST_F(Events, OneRegistrationPerIdentityAndOrderOfAdding) {
   int owner1 = 0, owner2 = 0;
   EXPECT_TRUE(eb.AddEvent("k", &owner1, [&](const std::any&) { calls.push_back("o1"); }));
   EXPECT_FALSE(eb.AddEvent("k", &owner1, [&](const std::any&) { calls.push_back("o1 again"); }));
-  EXPECT_TRUE(eb.AddEvent("k", &owner1, [&](const std::any&) { calls.push_back("o1 tagged"); }, "second"));
+  EXPECT_TRUE(eb.AddEvent(
+      "k", &owner1, [&](const std::any&) { calls.push_back("o1 tagged"); }, "second"));
   EXPECT_TRUE(eb.AddEvent("k", &owner2, [&](const std::any&) { calls.push_back("o2"); }));
   EventToken t = eb.AddEvent("k", [&](const std::any&) { calls.push_back("anon"); });
   EXPECT_TRUE(t);
@@ -39,8 +40,8 @@ TEST_F(Events, OneRegistrationPerIdentityAndOrderOfAdding) {
   calls.clear();
   eb.RemoveEvent("k", &owner1);
   eb.RemoveEvent("k", t);
-  eb.RemoveEvent("k", t);                  // twice: nothing
-  eb.RemoveEvent("other", &owner2);        // a key without a list: nothing
+  eb.RemoveEvent("k", t);            // twice: nothing
+  eb.RemoveEvent("other", &owner2);  // a key without a list: nothing
   eb.BroadEvent("k");
   EXPECT_EQ(calls, (std::vector<std::string>{"o1 tagged", "o2"}));
 
@@ -126,11 +127,13 @@ TEST_F(Events, ReentrantAnnouncementsAndPayloads) {
     calls.push_back("outer " + std::to_string(std::any_cast<int>(param)));
     ed.DispatchEvent("inner", std::string("x"));
   });
-  ed.AddEvent("inner", &p, [&](const std::any& param) { calls.push_back("inner " + std::any_cast<std::string>(param)); });
+  ed.AddEvent("inner", &p,
+              [&](const std::any& param) { calls.push_back("inner " + std::any_cast<std::string>(param)); });
   ed.AddEvent("none", &o, [&](const std::any& param) { calls.push_back(param.has_value() ? "value" : "empty"); });
   ed.DispatchEvent("outer", 7);
   ed.DispatchEvent("none");
-  eb.AddEvent("OnSwitchEventKey", &o, [&](const std::any& param) { calls.push_back(std::any_cast<bool>(param) ? "night" : "day"); });
+  eb.AddEvent("OnSwitchEventKey", &o,
+              [&](const std::any& param) { calls.push_back(std::any_cast<bool>(param) ? "night" : "day"); });
   eb.BroadEvent("OnSwitchEventKey", true);
   EXPECT_EQ(calls, (std::vector<std::string>{"outer 7", "inner x", "empty", "night"}));
 }

@@ -1,8 +1,8 @@
 // Documents from outside are refused when nested too deep, while being parsed: nothing builds, prints or walks
 // them afterwards.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/data/UtilsJson.h"
 #include "platform/JsonBounded.h"

@@ -1,14 +1,14 @@
 // Language choice at start, text look-up, change announcements, the text and image components, and the
 // shipped language table itself.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <set>
 
+#include <gtest/gtest.h>
+
+#include "framework/data/LvlNamesList.h"
 #include "framework/events/EventBroader.h"
 #include "framework/language/LanguageChecker.h"
 #include "framework/language/LanguageManager.h"
-#include "framework/data/LvlNamesList.h"
 #include "framework/language/OrvLanguage.h"
 #include "framework/language/OrvLanguageComponent.h"
 #include "framework/language/OrvLanguageImage.h"
@@ -197,7 +197,9 @@ TEST_F(Language_, LookUpByKeyAndLanguage) {
   EXPECT_TRUE(log.Has(plat::LogType::Error, "string.IsNullOrEmpty (key)"));
 
   // A replacement look-up answers for keys that have a row only.
-  lm.GetTxtLogic = [](const std::string& key, LanguageType t) { return key + "#" + std::to_string(static_cast<int>(t)); };
+  lm.GetTxtLogic = [](const std::string& key, LanguageType t) {
+    return key + "#" + std::to_string(static_cast<int>(t));
+  };
   EXPECT_EQ(lm.GetTxt("是", LanguageType::KOR), "是#3");
   EXPECT_EQ(lm.GetTxt("没有这一行"), "没有这一行");
 }
@@ -309,8 +311,8 @@ TEST_F(Language_, ShippedTableHasEveryKeyTheGameUses) {
       "是", "否", "好", "score", "continue", "Endless", "重新开始", "已经没有次数了，需要重新闯关吗?", "闯关失败",
       "该难度还没解锁", "蓝方胜", "红方胜", "不分胜负", "生命已用完，观看广告可以增加一次生命", "游戏结束", "每日一题",
       "查看道具使用次數已用完", "是否重新闯关?", "是否要退出游戏回到主界面", "恭喜!闯关成功", "分享标题", "分享内容",
-      "sodukuWindowTxt12", "sodukuWindowTxt13", "sodukuWindowTxt14", "cpWindowTxt1", "cpLevel1", "cpLevel2",
-      "cpLevel3", "cpLevel4", "English", "CN", "HANT",
+      "sodukuWindowTxt12", "sodukuWindowTxt13", "sodukuWindowTxt14", "cpWindowTxt1", "cpLevel1", "cpLevel2", "cpLevel3",
+      "cpLevel4", "English", "CN", "HANT",
       // asked for by the screens
       "回到主界面", "该关卡还没解锁", "没有找到关卡信息", "数方块", "混合运算", "重量比较", "大小排序", "找规律",
       "巧算24", "计时模式", "无尽模式", "练习模式", "双人模式", "Easy", "Normal", "Hard", "Master"};
@@ -326,8 +328,8 @@ TEST_F(Language_, ShippedTableHasEveryKeyTheGameUses) {
   }
   // Every row is translated into Chinese, English and traditional Chinese; the other columns may be left empty
   // (the English text shows), and placeholders survive every translation that is there.
-  const LanguageType filled[] = {LanguageType::CN,  LanguageType::EN,  LanguageType::HANT, LanguageType::JPN,
-                                 LanguageType::KOR, LanguageType::HL,  LanguageType::RUS,  LanguageType::ALB,
+  const LanguageType filled[] = {LanguageType::CN,  LanguageType::EN, LanguageType::HANT, LanguageType::JPN,
+                                 LanguageType::KOR, LanguageType::HL, LanguageType::RUS,  LanguageType::ALB,
                                  LanguageType::YN,  LanguageType::PTY};
   for (const Language& row : LanguageList::inst().list) {
     for (LanguageType t : filled) {

@@ -1,15 +1,16 @@
 // The player's switches (sound, music, vibration, night mode), money, the settings file and the parameter
 // table look-up.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <climits>
 #include <thread>
 
-#include "framework/settings/ColorList.h"
+#include <gtest/gtest.h>
+
+#include "framework/data/TableParamSetting.h"
 #include "framework/events/EventBroader.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventKey.h"
+#include "framework/settings/ColorList.h"
 #include "framework/settings/MoneyManager.h"
 #include "framework/settings/NightModeComponent.h"
 #include "framework/settings/NightModeMgr.h"
@@ -18,7 +19,6 @@
 #include "framework/settings/ShakeManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerExtends.h"
-#include "framework/data/TableParamSetting.h"
 #include "platform/Device.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/ToneWav.h"

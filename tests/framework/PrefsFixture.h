@@ -1,9 +1,9 @@
 // A temporary data folder per test (preferences start empty), the shipped resources folder, a fresh scene,
 // the log captured, and the language and preference singletons returned to their first-start state.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/language/LanguageChecker.h"
 #include "framework/language/LanguageManager.h"

@@ -128,9 +128,8 @@ TEST_F(Tables, PreferenceTextForms) {
     const char* text;
     std::map<int, int> want;
   };
-  const TableCase tables[] = {{"0,5", {}},          {"0,5|", {{0, 5}}},           {"a,5|", {{0, 5}}},
-                              {"1,2|1,3|", {{1, 3}}}, {"7|2,x|", {{2, 0}}},         {"", {}},
-                              {"1,2,3|", {{1, 2}}},   {"|4,4|", {{4, 4}}}};
+  const TableCase tables[] = {{"0,5", {}},          {"0,5|", {{0, 5}}}, {"a,5|", {{0, 5}}},   {"1,2|1,3|", {{1, 3}}},
+                              {"7|2,x|", {{2, 0}}}, {"", {}},           {"1,2,3|", {{1, 2}}}, {"|4,4|", {{4, 4}}}};
   for (const TableCase& c : tables) EXPECT_EQ(UtilsTableData::GetIntIntDatasFromString(c.text), c.want) << c.text;
   struct ListCase {
     const char* text;
@@ -167,7 +166,9 @@ TEST_F(Tables, AssetsManagerTextPackagesAndRegisteredKinds) {
         return path.starts_with("sprites/") ? std::make_shared<Sprite>(Sprite{path, 0}) : nullptr;
       },
       {},
-      [](const std::shared_ptr<Sprite>& s) { return std::make_shared<Sprite>(Sprite{s->path, s->copies + 1}); });
+      [](const std::shared_ptr<Sprite>& s) {
+        return std::make_shared<Sprite>(Sprite{s->path, s->copies + 1});
+      });
   EXPECT_TRUE(am.HasLoader<Sprite>());
   EXPECT_EQ(am.Load<Sprite>("sprites/cell")->path, "sprites/cell");
   EXPECT_EQ(am.Load<Sprite>("sprites/cell", true)->copies, 1);

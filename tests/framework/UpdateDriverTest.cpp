@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/AutoDestroy.h"
 #include "framework/core/CutDown.h"
@@ -49,11 +49,16 @@ TEST_F(DriverTest, OrvGameTransitionTable) {
     bool started;  // OnStart raised
   };
   const Case cases[] = {
-      {GameStatus::UnStart, Start, GameStatus::Gaming, true},  {GameStatus::Gaming, Start, GameStatus::Gaming, false},
-      {GameStatus::Stop, Start, GameStatus::Stop, false},      {GameStatus::Over, Start, GameStatus::Gaming, true},
-      {GameStatus::Gaming, Stop, GameStatus::Stop, false},     {GameStatus::UnStart, Stop, GameStatus::UnStart, false},
-      {GameStatus::Stop, Continue, GameStatus::Gaming, false}, {GameStatus::Gaming, Continue, GameStatus::Gaming, false},
-      {GameStatus::UnStart, Over, GameStatus::Over, false},    {GameStatus::Stop, Over, GameStatus::Over, false},
+      {GameStatus::UnStart, Start, GameStatus::Gaming, true},
+      {GameStatus::Gaming, Start, GameStatus::Gaming, false},
+      {GameStatus::Stop, Start, GameStatus::Stop, false},
+      {GameStatus::Over, Start, GameStatus::Gaming, true},
+      {GameStatus::Gaming, Stop, GameStatus::Stop, false},
+      {GameStatus::UnStart, Stop, GameStatus::UnStart, false},
+      {GameStatus::Stop, Continue, GameStatus::Gaming, false},
+      {GameStatus::Gaming, Continue, GameStatus::Gaming, false},
+      {GameStatus::UnStart, Over, GameStatus::Over, false},
+      {GameStatus::Stop, Over, GameStatus::Over, false},
       {GameStatus::Stop, Restart, GameStatus::Gaming, true},
   };
   for (const auto& c : cases) {

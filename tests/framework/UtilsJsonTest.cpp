@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "framework/data/ParamSettingData.h"
 #include "framework/data/UtilsJson.h"
@@ -28,7 +28,7 @@ TEST(UtilsJson, MemberReadsUseDefaultsOnlyForMissingMembers) {
     int def;
     int want;
   };
-  const IntCase ints[] = {{"n", -1, 7},   {"s", -1, 42},  {"abc", -1, 0}, {"f", -1, 0},   {"missing", -1, -1},
+  const IntCase ints[] = {{"n", -1, 7},    {"s", -1, 42},  {"abc", -1, 0}, {"f", -1, 0},  {"missing", -1, -1},
                           {"nul", -1, -1}, {"big", -1, 0}, {"b", -1, 0},   {"obj", -1, 0}};
   for (const IntCase& c : ints) EXPECT_EQ(UtilsJson::GetIntFromKey(doc, c.key, c.def, true), c.want) << c.key;
   EXPECT_EQ(UtilsJson::GetIntFromKey(nullptr, "n", 9, true), 9);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "minigames/core/logic/CalGameQustionBaseMgr.h"
 #include "platform/Random.h"
@@ -41,9 +41,8 @@ TEST(QuestionBase, NearRunsAreConsecutiveContainTheAnswerAndRespectTheFloor) {
     long long lowest;  // smallest number any run may contain
     bool varies;       // whether the run's start can differ from draw to draw
   };
-  const Case cases[] = {{2, 4, false, false, 1, true}, {2, 4, false, true, 0, true},
-                        {2, 4, true, false, -1, true}, {0, 4, false, true, 0, false},
-                        {9, 8, false, false, 2, true}, {50, 4, false, false, 47, true}};
+  const Case cases[] = {{2, 4, false, false, 1, true}, {2, 4, false, true, 0, true},  {2, 4, true, false, -1, true},
+                        {0, 4, false, true, 0, false}, {9, 8, false, false, 2, true}, {50, 4, false, false, 47, true}};
   plat::Random::Seed(7);
   for (const Case& c : cases) {
     std::set<long long> firsts;

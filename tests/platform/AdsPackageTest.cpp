@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ads/MobileAds.h"
 

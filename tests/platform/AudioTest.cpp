@@ -1,10 +1,10 @@
 // Tone WAV making, and playback on SDL's dummy audio driver: channels grown on demand, music, volumes.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"

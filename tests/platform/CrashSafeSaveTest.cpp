@@ -1,18 +1,18 @@
 // Saving survives a process killed at any moment: a child saves two progress documents in turn as fast as it
 // can, the parent kills it with SIGKILL at random moments, and the file must then hold one of the two documents
 // exactly. A killed write may leave its hidden temporary file behind, never more than one per kill.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
@@ -30,8 +30,13 @@ std::string ProgressDocument(int chapter, int puzzles) {
   for (int i = 1; i <= puzzles; ++i) {
     std::string kowned;
     for (int k = i % 3; k < 81; k += 2) kowned += (kowned.empty() ? "" : ",") + std::to_string(k);
-    list.push_back({{"index", i}, {"time", 60 + i * 7}, {"bestTime", 50 + i}, {"life", 3 - i % 3},
-                    {"tools", i % 4}, {"score", i * 10}, {"kowned", kowned}});
+    list.push_back({{"index", i},
+                    {"time", 60 + i * 7},
+                    {"bestTime", 50 + i},
+                    {"life", 3 - i % 3},
+                    {"tools", i % 4},
+                    {"score", i * 10},
+                    {"kowned", kowned}});
   }
   doc["sudokus"] = list;
   return doc.dump(1);

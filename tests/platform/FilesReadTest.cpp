@@ -1,11 +1,11 @@
 // The one bounded reader of local files: what is not a regular file, or too large, is unreadable (never absent),
 // and nothing hangs on a FIFO or reads a device forever.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/Log.h"

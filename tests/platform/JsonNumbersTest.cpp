@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "platform/JsonNumbers.h"
 
@@ -12,9 +12,18 @@ TEST(JsonNumbers, IntegersFromOutsideTextAreRangeChecked) {
     int value;
   };
   const Case cases[] = {
-      {"7", true, 7},           {"-7", true, -7},          {"2.9", true, 2},          {"-2.9", true, -2},
-      {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"-2147483649", false, 0}, {"1e100", false, 0},
-      {"-1e100", false, 0},     {"18446744073709551615", false, 0}, {"\"7\"", false, 0}, {"true", false, 0},
+      {"7", true, 7},
+      {"-7", true, -7},
+      {"2.9", true, 2},
+      {"-2.9", true, -2},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"1e100", false, 0},
+      {"-1e100", false, 0},
+      {"18446744073709551615", false, 0},
+      {"\"7\"", false, 0},
+      {"true", false, 0},
   };
   for (const auto& c : cases) {
     int out = -99;

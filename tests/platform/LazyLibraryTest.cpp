@@ -1,8 +1,8 @@
 // Libraries opened on first use: a present library fills its table, a missing library or symbol leaves the
 // table unusable with a warning instead of crashing the caller.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "platform/LazyLibrary.h"
 #include "platform/Log.h"

@@ -1,16 +1,16 @@
 // Web requests against a loopback server: delivery on the main loop, methods, limits, refusals, pictures.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/net/WebRequest.h"
-#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 using namespace plat;
 using namespace plat::net;
@@ -228,8 +228,8 @@ TEST_F(NetTest, LimitsStopBrokenResponses) {
     }
   });
   server.Route("/announced-huge", [](int fd, const SeenRequest&, Stop) {
-    LoopbackHttpServer::SendAll(fd, LoopbackHttpServer::Head(200, "text/plain", "Content-Length: 900000000\r\n") +
-                                        "start");
+    LoopbackHttpServer::SendAll(fd,
+                                LoopbackHttpServer::Head(200, "text/plain", "Content-Length: 900000000\r\n") + "start");
   });
   server.Route("/header-flood", [](int fd, const SeenRequest&, Stop s) {
     if (!LoopbackHttpServer::SendAll(fd, "HTTP/1.1 200 OK\r\n")) return;
@@ -377,9 +377,8 @@ TEST_F(NetTest, PicturesAreCheckedBeforeAnyoneDecodesThem) {
 }
 
 TEST_F(NetTest, AbortDestroyAndEngineReset) {
-  server.Route("/hang", [](int fd, const SeenRequest&, const std::atomic<bool>& s) {
-    LoopbackHttpServer::Pause(fd, 5000, s);
-  });
+  server.Route("/hang",
+               [](int fd, const SeenRequest&, const std::atomic<bool>& s) { LoopbackHttpServer::Pause(fd, 5000, s); });
   server.Serve("/table", 200, "rows");
   auto aborted = WebRequest::Get(server.Url("/hang"));
   auto dropped = WebRequest::Get(server.Url("/hang"));

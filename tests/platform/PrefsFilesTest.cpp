@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/Application.h"

@@ -1,8 +1,8 @@
 // Offscreen renderer: shapes, images, clip rects, the design-to-window map, screenshots and picture checks.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -45,9 +45,7 @@ class RenderTest : public ::testing::Test {
 std::string TempPath(const std::string& name) { return (fs::temp_directory_path() / name).string(); }
 
 // A 2 x 2 picture: red, green / blue, white.
-std::vector<uint8_t> Checker() {
-  return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-}
+std::vector<uint8_t> Checker() { return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}; }
 
 std::string PngOf(const std::vector<uint8_t>& rgba, int w, int h) {
   HeadlessRenderer off({w, h});
@@ -67,13 +65,13 @@ std::string PngOf(const std::vector<uint8_t>& rgba, int w, int h) {
 
 TEST_F(RenderTest, ShapesLandWhereTheDesignCanvasMapsThem) {
   ASSERT_TRUE(r.Ok());
-  list.FillRect({100, 100, 200, 200}, kRed);                 // window 50..150
-  list.RoundRect({400, 100, 400, 200}, 80, kGreen);         // window 200..400 x 50..150, corner radius 40
-  list.Ellipse({100, 600, 400, 400}, kWhite);               // circle, window centre (150, 400), radius 100
-  list.Ellipse({600, 600, 400, 400}, kWhite, 20);           // ring 10 window pixels wide
-  list.RoundRect({100, 1200, 400, 400}, 40, kRed, 20);      // outline, 10 px wide
-  list.Line({600, 1300}, {1000, 1300}, 20, kGreen);         // window y 650, 10 px thick
-  list.FillRect({600, 1500, 400, 200}, {1, 1, 1, 0.5f});    // half white over blue
+  list.FillRect({100, 100, 200, 200}, kRed);              // window 50..150
+  list.RoundRect({400, 100, 400, 200}, 80, kGreen);       // window 200..400 x 50..150, corner radius 40
+  list.Ellipse({100, 600, 400, 400}, kWhite);             // circle, window centre (150, 400), radius 100
+  list.Ellipse({600, 600, 400, 400}, kWhite, 20);         // ring 10 window pixels wide
+  list.RoundRect({100, 1200, 400, 400}, 40, kRed, 20);    // outline, 10 px wide
+  list.Line({600, 1300}, {1000, 1300}, 20, kGreen);       // window y 650, 10 px thick
+  list.FillRect({600, 1500, 400, 200}, {1, 1, 1, 0.5f});  // half white over blue
   r.Render(list);
 
   EXPECT_TRUE(IsColor(At(100, 100), kRed));
@@ -215,8 +213,8 @@ TEST_F(RenderTest, ImagesScaleTintFillAndDisappearWhenReleased) {
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindowSize) {
-  list.FillRect({0, 0, 540, 960}, kRed);       // window top-left quarter
-  list.FillRect({540, 960, 540, 960}, kGreen); // bottom-right quarter
+  list.FillRect({0, 0, 540, 960}, kRed);        // window top-left quarter
+  list.FillRect({540, 960, 540, 960}, kGreen);  // bottom-right quarter
   r.Render(list);
   std::string path = TempPath("render_shot.png");
   fs::remove(path);
@@ -229,7 +227,10 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheWindowSize) {
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
   auto px = store.PixelsRGBA(shot);
-  auto at = [&](int x, int y) { const uint8_t* p = &px[(size_t(y) * w + x) * 4]; return Px{p[0], p[1], p[2], p[3]}; };
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &px[(size_t(y) * w + x) * 4];
+    return Px{p[0], p[1], p[2], p[3]};
+  };
   EXPECT_TRUE(IsColor(at(10, 10), kRed));
   EXPECT_TRUE(IsColor(at(269, 479), kRed));
   EXPECT_TRUE(IsColor(at(270, 479), kBlue));

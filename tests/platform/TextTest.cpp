@@ -1,10 +1,9 @@
 // Font search, measuring and wrapping, the text cache, and text drawn by the offscreen renderer.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -126,7 +125,10 @@ TEST_F(TextTest, WrapsAtSpacesBetweenIdeographsAndInsideOverlongWords) {
     }
   }
   // Broken UTF-8 still terminates and keeps every byte somewhere.
-  TextLayout l = fonts.Layout("ab\xff\xfe" "cd", s, 1);
+  TextLayout l = fonts.Layout(
+      "ab\xff\xfe"
+      "cd",
+      s, 1);
   EXPECT_GE(l.lines.size(), 4u);
 }
 
@@ -215,7 +217,8 @@ TEST_F(TextTest, WrappedChineseAndLatinRender) {
   l.Text("开始游戏", 64, {1, 1, 1, 1}, {240, 800, 600, 160}, HAlign::Center, VAlign::Middle);
   r.Render(l);
   // The wrapped paragraph shows as one band of ink per laid-out line, inside its rect.
-  size_t expected = fonts.Layout("恭喜你完成了本关！用时 03:25，得分 1200。Well done, keep going.", {56}, 1000).lines.size();
+  size_t expected =
+      fonts.Layout("恭喜你完成了本关！用时 03:25，得分 1200。Well done, keep going.", {56}, 1000).lines.size();
   ASSERT_GE(expected, 2u);
   size_t bands = 0;
   bool inBand = false;

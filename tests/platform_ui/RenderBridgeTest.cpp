@@ -3,12 +3,12 @@
 // the same pictures once the renderer arrives.
 #include <memory>
 
+#include "UiKitFixture.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/UIDraw.h"
-#include "UiKitFixture.h"
 
 using namespace plat;
 
@@ -41,7 +41,7 @@ TEST_F(RenderBridgeTest, SceneBuiltBeforeTheRendererIsDrawnOnceAttached) {
   GameObject* label = Node("label", canvas, {0, -400}, {800, 120});
   label->AddComponent<Text>()->text("数独 Sudoku");
   UIRenderBridge::WarmUp();  // what the game does while the window opens
-  Frame();  // no renderer yet: nothing to draw on, and nothing breaks
+  Frame();                   // no renderer yet: nothing to draw on, and nothing breaks
 
   render::HeadlessRenderer r({540, 960}, store);
   ASSERT_TRUE(r.Ok());
@@ -53,6 +53,8 @@ TEST_F(RenderBridgeTest, SceneBuiltBeforeTheRendererIsDrawnOnceAttached) {
   auto px = r.ReadPixels(&w, &h);
   ASSERT_EQ(w, 540);
   // The heart is drawn in the middle of the window: its pixels are not the clear colour of the corner.
-  auto at = [&](int x, int y) { return std::vector<uint8_t>(px.begin() + (y * w + x) * 4, px.begin() + (y * w + x) * 4 + 3); };
+  auto at = [&](int x, int y) {
+    return std::vector<uint8_t>(px.begin() + (y * w + x) * 4, px.begin() + (y * w + x) * 4 + 3);
+  };
   EXPECT_NE(at(270, 480), at(2, 2));
 }

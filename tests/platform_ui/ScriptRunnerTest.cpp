@@ -70,8 +70,9 @@ TEST_F(UiKitTest, ScriptTapsChecksAndFailsOnMissingNode) {
   Node("under", canvas, {0, 600}, {100, 100})->SetAsFirstSibling();
 
   ScriptRunner ok;
-  ASSERT_TRUE(ok.Load("frames 1\ntap screen/btn\ntap 540,960\nexpect-text screen/btn \"2\"\n"
-                      "expect-contains /screen/btn/label 2\nexpect-active screen/btn\nexpect-absent screen/zzz\n"));
+  ASSERT_TRUE(
+      ok.Load("frames 1\ntap screen/btn\ntap 540,960\nexpect-text screen/btn \"2\"\n"
+              "expect-contains /screen/btn/label 2\nexpect-active screen/btn\nexpect-absent screen/zzz\n"));
   Play(ok);
   EXPECT_TRUE(ok.finished());
   EXPECT_FALSE(ok.failed()) << ok.failure();
@@ -134,9 +135,14 @@ TEST_F(UiKitTest, CommandLineOptions) {
   EXPECT_EQ(o.shotsDir, "out");
   EXPECT_EQ(o.width, 300);
   EXPECT_EQ(o.height, 400);
-  for (auto bad : std::vector<std::vector<const char*>>{{"--seed", "-3"}, {"--fixed-dt", "0"}, {"--frames", "x"},
-                                                        {"--data"}, {"--bogus"}, {"--size", "10x"},
-                                                        {"--headless", "stray"}, {"--seed=x"}}) {
+  for (auto bad : std::vector<std::vector<const char*>>{{"--seed", "-3"},
+                                                        {"--fixed-dt", "0"},
+                                                        {"--frames", "x"},
+                                                        {"--data"},
+                                                        {"--bogus"},
+                                                        {"--size", "10x"},
+                                                        {"--headless", "stray"},
+                                                        {"--seed=x"}}) {
     EXPECT_FALSE(parse(bad).error.empty()) << bad[0];
   }
   // The --name=value form, and a parse after another one starts afresh.

@@ -76,9 +76,9 @@ TEST_F(UiKitTest, TemplateBuildsTreeAndFillsFieldsBeforeAwake) {
 TEST_F(UiKitTest, TemplateReportsWhatItCannotUseAndLoadsTheRest) {
   auto doc = Json::parse(kScreen);
   doc["children"][0]["components"].push_back({{"type", "NoSuchWidget"}, {"x", 1}});
-  doc["children"][0]["components"][0]["colour"] = "#fff";           // misspelt property
-  doc["components"][0]["button"] = "panel/nope";                     // no such node
-  doc["children"][0]["children"][0]["rect"]["size"] = "wide";        // wrong kind
+  doc["children"][0]["components"][0]["colour"] = "#fff";      // misspelt property
+  doc["components"][0]["button"] = "panel/nope";               // no such node
+  doc["children"][0]["children"][0]["rect"]["size"] = "wide";  // wrong kind
   GameObject* root = Templates::InstantiateJson(doc, "UI/broken");
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(log.Errors().size(), 4u);
@@ -87,7 +87,8 @@ TEST_F(UiKitTest, TemplateReportsWhatItCannotUseAndLoadsTheRest) {
       << log.Errors()[0];
   EXPECT_NE(log.Errors()[1].find("node \"screen/panel\": unknown component type \"NoSuchWidget\""), std::string::npos)
       << log.Errors()[1];
-  EXPECT_NE(log.Errors()[2].find("node \"screen/panel/ok\": rect field \"size\""), std::string::npos) << log.Errors()[2];
+  EXPECT_NE(log.Errors()[2].find("node \"screen/panel/ok\": rect field \"size\""), std::string::npos)
+      << log.Errors()[2];
   EXPECT_NE(log.Errors()[3].find("node \"screen\": reference \"button\": no node at \"panel/nope\""), std::string::npos)
       << log.Errors()[3];
   EXPECT_EQ(Templates::lastErrorCount(), 4);

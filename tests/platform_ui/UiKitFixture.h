@@ -2,10 +2,10 @@
 // (one canvas unit per pixel), and helpers to build nodes and push pointer input in canvas units.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"

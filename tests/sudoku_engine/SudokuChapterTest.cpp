@@ -1,15 +1,15 @@
 // Made and shipped chapter files: they parse back, every puzzle has one solution under its board's boxes,
 // and difficulty never falls within a chapter nor along the play order 5, 0, 1, 2, 3.
-#include <gtest/gtest.h>
-
 #include <set>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Files.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuChapterMaker.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuGrader.h"
+#include "tests/support/LogCapture.h"
 
 using json = nlohmann::ordered_json;
 

@@ -1,18 +1,18 @@
 // The solution counter against a plain backtracking count, on boards with one, several and no solutions,
 // and the helpers built on it: the forced-cell test and the random grid; the dedicated 9x9 search against
 // the general one.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCounter.h"
-#include "sudoku/engine/SudokuPuzzleMaker.h"
 #include "sudoku/engine/SudokuFactor.h"
+#include "sudoku/engine/SudokuPuzzleMaker.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ std::vector<int> Puzzle(int n, int givens, bool spoil) {
   std::vector<int> cells = Flat(SudokuFactor::inst().Produce(n));
   std::vector<int> order(cells.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) std::swap(order[i], order[plat::Random::Range(0, i + 1)]);
+  for (int i = static_cast<int>(order.size()) - 1; i > 0; --i)
+    std::swap(order[i], order[plat::Random::Range(0, i + 1)]);
   for (size_t k = givens; k < order.size(); ++k) cells[order[k]] = 0;
   if (spoil) {
     int& c = cells[order[0]];
@@ -135,7 +136,7 @@ TEST(SudokuCounter, BadInputAndBoundaries) {
   EXPECT_EQ(SudokuCounter::CountSolutions(empty9, 9, 3), 3);
   EXPECT_EQ(SudokuCounter::CountSolutions(empty9, 9, 0), 0);
   EXPECT_EQ(SudokuCounter::CountSolutions(std::vector<int>(80, 0), 9), 0);
-  EXPECT_EQ(SudokuCounter::CountSolutions(std::vector<int>(16, 5), 4), 0);   // value above the side
+  EXPECT_EQ(SudokuCounter::CountSolutions(std::vector<int>(16, 5), 4), 0);  // value above the side
   EXPECT_EQ(SudokuCounter::CountSolutions(std::vector<int>(16, -1), 4), 0);
   EXPECT_EQ(SudokuCounter::CountSolutions(std::vector<int>(100, 0), 10), 0);
   // 4x4 boxes: 1 and 1 in one box but different rows and columns still clash.

@@ -1,14 +1,14 @@
 // Generator validity per side, box numbers and the completed regions flashed after an entry.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Random.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/engine/SudokuMgrExt.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

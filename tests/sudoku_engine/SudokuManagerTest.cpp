@@ -70,8 +70,8 @@ TEST_F(Catalogue, MissingChaptersAndPuzzlesGiveNull) {
   EXPECT_TRUE(log.Errors().empty()) << "a missing puzzle in an existing chapter is no error";
   EXPECT_EQ(sm.GetSudoku(42, 1), nullptr);
   EXPECT_EQ(sm.GetCp(-1), nullptr);
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"key is not in the dictionary,key=42",
-                                                     "key is not in the dictionary,key=-1"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{"key is not in the dictionary,key=42", "key is not in the dictionary,key=-1"}));
 }
 
 TEST_F(Catalogue, ChaptersArePlayedInTheOrderFiveThenZeroToFour) {
@@ -102,9 +102,8 @@ TEST_F(Catalogue, ChaptersArePlayedInTheOrderFiveThenZeroToFour) {
 TEST_F(Catalogue, ChapterFilesAreReadAsWritten) {
   UseTempResources();
   // Puzzle keys out of order, keys that are not numbers, a record that is no puzzle, no name.
-  Chapter(0, R"({"name":"大师","10":)" + Puzzle4() + R"(,"2":)" + Puzzle4("3412214343211234") + R"(,"x":)" +
-                 Puzzle4() + R"(,"-3":)" + Puzzle4() + R"(,"1":)" + Puzzle4() + R"(,"5":{"content":"123"},"":)" +
-                 Puzzle4() + "}");
+  Chapter(0, R"({"name":"大师","10":)" + Puzzle4() + R"(,"2":)" + Puzzle4("3412214343211234") + R"(,"x":)" + Puzzle4() +
+                 R"(,"-3":)" + Puzzle4() + R"(,"1":)" + Puzzle4() + R"(,"5":{"content":"123"},"":)" + Puzzle4() + "}");
   Chapter(1, R"({"1":)" + Puzzle4() + "}");
   Chapter(2, "{not json");
   Chapter(3, R"({"name":"Daily","1":)" + Puzzle4() + "}");

@@ -1,10 +1,9 @@
 // Board model: text forms, records, checks, givens, unlocking and cell boxes.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCp.h"
@@ -12,6 +11,7 @@
 #include "sudoku/engine/SudokuExtends.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/engine/SudokuMgrExt.h"
+#include "tests/support/LogCapture.h"
 #include "utils/ObjectPoolManager.h"
 
 using json = nlohmann::ordered_json;
@@ -135,7 +135,8 @@ TEST(SudokuModel, TextForms) {
   EXPECT_EQ(SudokuExtends::SudokuNumbersToString({}), "");
   EXPECT_EQ(SudokuExtends::ParseStringToSudokuNumbers("1234341221434321", 4), kGrid4);
   EXPECT_EQ(SudokuExtends::ParseStringToSudokuNumbers("12x4", 2), (SudokuGrid{{1, 2}, {0, 4}}));
-  for (const auto& [text, cr] : std::vector<std::pair<std::string, int>>{{"", 9}, {"123", 2}, {"1234", 0}, {"1234", -2}})
+  for (const auto& [text, cr] :
+       std::vector<std::pair<std::string, int>>{{"", 9}, {"123", 2}, {"1234", 0}, {"1234", -2}})
     EXPECT_TRUE(SudokuExtends::ParseStringToSudokuNumbers(text, cr).empty()) << text << " " << cr;
   EXPECT_EQ(log.Count("数据不正确", plat::LogType::Error), 4);
 }
@@ -159,11 +160,16 @@ TEST(SudokuModel, CheckIsRight) {
     SudokuGrid grid;
     int cr;
     bool right;
-  } cases[] = {{"4x4", kGrid4, 4, true},         {"4x4 as 9", kGrid4, 9, false},
-               {"9x9", g9, 9, true},             {"9x9 box repeats", latin, 9, false},
-               {"6x6 box repeats", six, 6, true}, {"row repeats", rowDup, 4, false},
-               {"column repeats", colDup, 4, false}, {"value 5 on 4x4", outOfRange, 4, false},
-               {"empty", {}, 0, false},          {"ragged", {{1, 2}, {2}}, 2, false}};
+  } cases[] = {{"4x4", kGrid4, 4, true},
+               {"4x4 as 9", kGrid4, 9, false},
+               {"9x9", g9, 9, true},
+               {"9x9 box repeats", latin, 9, false},
+               {"6x6 box repeats", six, 6, true},
+               {"row repeats", rowDup, 4, false},
+               {"column repeats", colDup, 4, false},
+               {"value 5 on 4x4", outOfRange, 4, false},
+               {"empty", {}, 0, false},
+               {"ragged", {{1, 2}, {2}}, 2, false}};
   for (const auto& c : cases) EXPECT_EQ(Sudoku::CheckIsRight(c.grid, c.cr), c.right) << c.what;
   EXPECT_FALSE(Sudoku::CheckNine(latin));
   EXPECT_TRUE(Sudoku::CheckRow(latin) && Sudoku::CheckLine(latin));
@@ -182,8 +188,8 @@ TEST(SudokuModel, SetRandomKowned) {
     EXPECT_EQ(s.kownedIndex.size(), static_cast<size_t>(c.total)) << c.count;
     EXPECT_EQ(distinct.size(), s.kownedIndex.size()) << c.count;
     for (int row = 0; row < 9; ++row) {
-      const int inRow = static_cast<int>(std::count_if(s.kownedIndex.begin(), s.kownedIndex.end(),
-                                                       [&](int i) { return i / 9 == row; }));
+      const int inRow = static_cast<int>(
+          std::count_if(s.kownedIndex.begin(), s.kownedIndex.end(), [&](int i) { return i / 9 == row; }));
       EXPECT_GE(inRow, c.perRow) << c.count;
       EXPECT_LE(inRow, c.perRow + c.total % 9) << c.count;
     }

@@ -1,9 +1,9 @@
 // Graded puzzle maker: one solution that agrees with the givens, no given that could go, the grade the
 // grader gives, the level asked for, and the same puzzle for the same seed.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"
@@ -124,13 +124,11 @@ TEST(SudokuPuzzleMaker, ShowUntilUniqueOnOtherSidesAndBadInput) {
     int cr;
     std::vector<int> shown;
     int added;
-  } cases[] = {{"every cell shown", grid, 9, {}, 0},
-               {"rows that clash", clash, 9, {0, 1}, -1},
-               {"an empty cell", zero, 9, {0}, -1},
-               {"wrong size", std::vector<int>(grid.begin(), grid.end() - 1), 9, {0}, -1},
-               {"side 10", grid, 10, {0}, -1},
-               {"a cell off the board", grid, 9, {3, 81}, -1},
-               {"a negative cell", grid, 9, {-1}, -1}};
+  } cases[] = {
+      {"every cell shown", grid, 9, {}, 0},  {"rows that clash", clash, 9, {0, 1}, -1},
+      {"an empty cell", zero, 9, {0}, -1},   {"wrong size", std::vector<int>(grid.begin(), grid.end() - 1), 9, {0}, -1},
+      {"side 10", grid, 10, {0}, -1},        {"a cell off the board", grid, 9, {3, 81}, -1},
+      {"a negative cell", grid, 9, {-1}, -1}};
   for (int i = 0; i < 81; ++i) cases[0].shown.push_back(i);
   for (Case& c : cases) {
     const std::vector<int> before = c.shown;

@@ -1,19 +1,19 @@
 // The solver against a plain replay of its search (choice-point stack, clearing later cells on a retry).
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "ReferenceSolver.h"
 #include "platform/Random.h"
 #include "sudoku/engine/Sudoku.h"
 #include "sudoku/engine/SudokuCounter.h"
 #include "sudoku/engine/SudokuFactor.h"
 #include "sudoku/engine/SudokuService.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST(SudokuService, MatchesReferenceOnPuzzleLists) {
       ASSERT_TRUE(SudokuCounter::Solve(cells, 9, solution));
       SudokuService fast(p);
       std::string want;
-      for (int r = 0; r < 9; ++r) want += (r ? "," : "") + Digits(std::vector<int>(solution.begin() + 9 * r, solution.begin() + 9 * r + 9));
+      for (int r = 0; r < 9; ++r)
+        want += (r ? "," : "") + Digits(std::vector<int>(solution.begin() + 9 * r, solution.begin() + 9 * r + 9));
       EXPECT_EQ(fast.GetResult(), want) << p;
       EXPECT_TRUE(fast.PrintResult());
 

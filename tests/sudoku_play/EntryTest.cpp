@@ -1,8 +1,8 @@
 // The Sudoku start-up on the start scene: the order of the set-up, the first-start money, the first-game
 // flag, the interstitial policy of each store, and the save on pause.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ads/AdsWrap.h"
 #include "framework/language/LanguageManager.h"
@@ -109,8 +109,9 @@ TEST_F(EntryTest, InterstitialPolicyOfTheStore) {
     ProjectEntry::AndroidPlatform platform;
     int seconds, games;
   };
-  for (Case c : {Case{ProjectEntry::AndroidPlatform::Google, 180, 4}, Case{ProjectEntry::AndroidPlatform::TapTap, 300, 5},
-                 Case{ProjectEntry::AndroidPlatform::XiaoMi, 180, 4}}) {
+  for (Case c :
+       {Case{ProjectEntry::AndroidPlatform::Google, 180, 4}, Case{ProjectEntry::AndroidPlatform::TapTap, 300, 5},
+        Case{ProjectEntry::AndroidPlatform::XiaoMi, 180, 4}}) {
     Boot();
     Start(c.platform);
     EXPECT_EQ(AdsWrap::interConditionType, InterAdConditionType::Or);

@@ -69,8 +69,8 @@ TEST_F(GameTest, LatePuzzlesOfSmallBoardsGetFewerLivesAndTips) {
     int cp, k, lives;
   };
   const Case cases[] = {
-      {5, 1, Life()}, {5, 30, Life()}, {5, 31, 2}, {5, 50, 2}, {5, 51, 1}, {5, 60, 1},
-      {4, 20, Life()}, {4, 21, 2}, {4, 40, 2}, {4, 41, 1}, {4, 50, 1}, {0, 30, Life()},
+      {5, 1, Life()},  {5, 30, Life()}, {5, 31, 2}, {5, 50, 2}, {5, 51, 1}, {5, 60, 1},
+      {4, 20, Life()}, {4, 21, 2},      {4, 40, 2}, {4, 41, 1}, {4, 50, 1}, {0, 30, Life()},
   };
   for (const Case& c : cases) {
     auto game = SudokuPlayDriver::MakeCpGame(c.cp, c.k);
@@ -296,7 +296,8 @@ TEST_F(GameTest, TitlesFollowTheModeAndTheLanguage) {
   EXPECT_EQ(SudokuPlayDriver::MakeGame(ModeType::Endless, SudokuEndlessData::inst().sudoku)->GetCpName(),
             "Endless - Level 4");
   EXPECT_EQ(SudokuPlayDriver::MakeGame(ModeType::Daily, SudokuDailyInfo::inst().sudoku)->GetCpName(), "Daily puzzle");
-  EXPECT_EQ(SudokuPlayDriver::MakeGame(ModeType::Custom, SudokuCustomData::inst().sudoku)->GetCpName(), "Custom Sudoku");
+  EXPECT_EQ(SudokuPlayDriver::MakeGame(ModeType::Custom, SudokuCustomData::inst().sudoku)->GetCpName(),
+            "Custom Sudoku");
   auto loose = Puzzle(2, 7);
   auto copy = std::make_shared<Sudoku>(*loose);
   copy->cp.reset();

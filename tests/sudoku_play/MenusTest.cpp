@@ -1,10 +1,10 @@
 // The menus and panels on their shipped templates: the level list from saved progress, the settings
 // switches, the end-of-game buttons by mode, the lose-window choice, the rating prompt's rules, the daily
 // done mark, and what the back key does on each panel.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ads/AdsWrap.h"
 #include "framework/language/LanguageManager.h"
@@ -28,8 +28,8 @@
 #include "sudoku/play/SudokuWindow.h"
 #include "sudoku/play/SwitchButtons.h"
 #include "tests/sudoku_play/PlayFixture.h"
-#include "ui/windows/MessageBox.h"
 #include "ui/pointer/UIEventTriggerListener.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowManager.h"
 
@@ -238,8 +238,8 @@ TEST_F(MenusTest, EndOfGameButtonsFollowTheMode) {
     bool next, restart, share, best;
   };
   OverWindow* w = OverWindow::inst();
-  for (Case c : {Case{0, true, true, false, true}, Case{2, true, false, true, false}, Case{1, false, false, true, false},
-                 Case{3, false, false, true, false}}) {
+  for (Case c : {Case{0, true, true, false, true}, Case{2, true, false, true, false},
+                 Case{1, false, false, true, false}, Case{3, false, false, true, false}}) {
     w->SetDataAndShow("Easy - Level 3", "01:05", "00:59", nullptr, nullptr, c.mode);
     EXPECT_EQ(w->btn_next->gameObject()->activeSelf(), c.next) << c.mode;
     EXPECT_EQ(w->btn_restart->gameObject()->activeSelf(), c.restart) << c.mode;
@@ -254,8 +254,9 @@ TEST_F(MenusTest, EndOfGameButtonsFollowTheMode) {
 
   std::vector<std::string> calls;
   auto show = [&] {
-    w->SetDataAndShow("t", "00:01", "00:01", [&](bool next) { calls.push_back(next ? "next" : "close"); },
-                      [&] { calls.push_back("replay"); }, 0);
+    w->SetDataAndShow(
+        "t", "00:01", "00:01", [&](bool next) { calls.push_back(next ? "next" : "close"); },
+        [&] { calls.push_back("replay"); }, 0);
   };
   show();
   Click(w->btn_next.get());

@@ -366,8 +366,11 @@ TEST_F(ModesTest, SkinIsAPreference) {
     int stored;  // -100: none
     SkinSetting want;
   };
-  const Case cases[] = {{-100, SkinSetting::Blue}, {1, SkinSetting::Yellow}, {3, SkinSetting::PoketmonBall},
-                        {4, SkinSetting::Blue},    {-1, SkinSetting::Blue}};
+  const Case cases[] = {{-100, SkinSetting::Blue},
+                        {1, SkinSetting::Yellow},
+                        {3, SkinSetting::PoketmonBall},
+                        {4, SkinSetting::Blue},
+                        {-1, SkinSetting::Blue}};
   for (const Case& c : cases) {
     plat::PlayerPrefs::DeleteAll();
     if (c.stored != -100) plat::PlayerPrefs::SetInt("user_info_SKIN", c.stored);

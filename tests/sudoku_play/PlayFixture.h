@@ -1,11 +1,11 @@
 // A temporary data folder per test over the shipped resources, with the Sudoku state this suite touches
 // rebuilt as a new process would build it.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/data/FromJson.h"
 #include "framework/data/UtilsJson.h"

@@ -1,17 +1,18 @@
 // The Sudoku game screen built from its template without a display: taps through the event system, entries
 // judged when the flying number lands, notes, tips, lives, the clock, region flashes, the win and its saves.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "ads/AdsWrap.h"
 #include "ads/NetParamsExtends.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/settings/NightModeMgr.h"
 #include "framework/sound/SoundManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -27,12 +28,11 @@
 #include "sudoku/play/PlayRuleWindow.h"
 #include "sudoku/play/SettingPanel.h"
 #include "sudoku/play/StarManager.h"
+#include "sudoku/play/SudokuEleFlashComponent.h"
+#include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuEndlessData.h"
 #include "sudoku/play/SudokuMove.h"
 #include "sudoku/play/SudokuSaveGame.h"
-#include "framework/language/LanguageManager.h"
-#include "sudoku/play/SudokuEleFlashComponent.h"
-#include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "tests/sudoku_play/PlayFixture.h"
 #include "ui/windows/MessageBox.h"
@@ -169,7 +169,8 @@ TEST_F(SudokuWindowTest, DrawsEveryBoardByDayAndNight) {
       Frames(2);
       if (dir) {
         std::filesystem::create_directories(dir);
-        const std::string name = std::string(dir) + "/sudoku" + std::to_string(game->CR) + (night ? "_night" : "_day") + ".png";
+        const std::string name =
+            std::string(dir) + "/sudoku" + std::to_string(game->CR) + (night ? "_night" : "_day") + ".png";
         EXPECT_TRUE(renderer.SavePNG(name)) << name;
       }
     }
@@ -267,8 +268,8 @@ TEST_F(SudokuWindowTest, NotesToggleAndAreClearedByARightNumber) {
   EXPECT_EQ(TextOf(Cell(2)->tokenCells[2]), "3");
   EXPECT_TRUE(Shown(Cell(2)->txt_token));
   EXPECT_TRUE(win->IsCanClick) << "notes do not fly";
-  notes(9, {1, 2, 4});   // shares column 1 with cell 1
-  notes(12, {1, 3});     // shares nothing with cell 1
+  notes(9, {1, 2, 4});  // shares column 1 with cell 1
+  notes(12, {1, 3});    // shares nothing with cell 1
   TapNode(win->btnNote->gameObject());
   EXPECT_FALSE(win->IsToken);
 
@@ -437,7 +438,8 @@ TEST_F(SudokuWindowTest, FocusChangesAndHidingSaveTheGame) {
   EXPECT_EQ(record->life, game->life);
   EXPECT_EQ(record->tools, game->tools);
   EXPECT_EQ(record->score, 100);
-  for (int cell : {1, 6}) EXPECT_NE(std::find(record->kowned.begin(), record->kowned.end(), cell), record->kowned.end());
+  for (int cell : {1, 6})
+    EXPECT_NE(std::find(record->kowned.begin(), record->kowned.end(), cell), record->kowned.end());
   EXPECT_EQ(std::find(record->kowned.begin(), record->kowned.end(), 2), record->kowned.end());
 }
 

@@ -3,12 +3,6 @@
 // stream forever, redirect anywhere).
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -19,6 +13,12 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace testnet {
 
@@ -70,8 +70,7 @@ class LoopbackHttpServer {
   void Serve(const std::string& path, int status, std::string body, std::string contentType = "text/plain",
              std::string extraHeaders = "") {
     Route(path, [=](int fd, const SeenRequest&, const std::atomic<bool>&) {
-      SendAll(fd, Head(status, contentType, extraHeaders + "Content-Length: " + std::to_string(body.size()) +
-                                                "\r\n") +
+      SendAll(fd, Head(status, contentType, extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n") +
                       body);
     });
   }
@@ -99,7 +98,10 @@ class LoopbackHttpServer {
   }
 
   static std::string Head(int status, const std::string& contentType, const std::string& extra = "") {
-    const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 500 ? "Internal Server Error" : "X";
+    const char* reason = status == 200   ? "OK"
+                         : status == 404 ? "Not Found"
+                         : status == 500 ? "Internal Server Error"
+                                         : "X";
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType +
            "\r\nConnection: close\r\n" + extra + "\r\n";
   }

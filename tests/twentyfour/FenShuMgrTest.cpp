@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
 #include "twentyfour/FenShuMgr.h"
@@ -25,24 +25,24 @@ struct ArithCase {
 
 TEST(FenShuMgr, ArithmeticGivesNormalForm) {
   const ArithCase cases[] = {
-      {0, {0, 1, 2}, {0, 1, 2}, {1, 0, 0}},      // halves add up to a whole
-      {1, {0, 1, 2}, {0, 1, 2}, {0, 0, 0}},      // and cancel to zero
+      {0, {0, 1, 2}, {0, 1, 2}, {1, 0, 0}},  // halves add up to a whole
+      {1, {0, 1, 2}, {0, 1, 2}, {0, 0, 0}},  // and cancel to zero
       {0, {0, 1, 3}, {0, 1, 6}, {0, 1, 2}},
-      {1, {0, 1, 3}, {0, 1, 2}, {0, -1, 6}},     // sign on the numerator
-      {0, {3, 0, 0}, {0, 1, 2}, {0, 7, 2}},      // improper fractions stay improper
+      {1, {0, 1, 3}, {0, 1, 2}, {0, -1, 6}},  // sign on the numerator
+      {0, {3, 0, 0}, {0, 1, 2}, {0, 7, 2}},   // improper fractions stay improper
       {1, {2, 0, 0}, {5, 0, 0}, {-3, 0, 0}},
       {2, {0, 2, 3}, {3, 0, 0}, {2, 0, 0}},
       {2, {0, -2, 3}, {0, -3, 4}, {0, 1, 2}},
       {2, {0, 0, 0}, {0, 5, 7}, {0, 0, 0}},
       {3, {6, 0, 0}, {4, 0, 0}, {0, 3, 2}},
       {3, {-6, 0, 0}, {4, 0, 0}, {0, -3, 2}},
-      {3, {4, 0, 0}, {-6, 0, 0}, {0, -2, 3}},    // the divisor's sign moves to the numerator
+      {3, {4, 0, 0}, {-6, 0, 0}, {0, -2, 3}},  // the divisor's sign moves to the numerator
       {3, {0, 7, 2}, {0, -7, 4}, {-2, 0, 0}},
-      {3, {5, 0, 0}, {0, 0, 0}, {0, 0, 0}},      // division by zero gives 0
+      {3, {5, 0, 0}, {0, 0, 0}, {0, 0, 0}},  // division by zero gives 0
       {3, {0, 0, 0}, {5, 0, 0}, {0, 0, 0}},
-      {7, {6, 0, 0}, {4, 0, 0}, {0, 3, 2}},      // any other op divides
-      {0, {0, 2, -4}, {1, 0, 0}, {0, 1, 2}},     // operands need not be normalised
-      {0, {9, 0, 5}, {0, 3, 0}, {9, 0, 0}},      // a zero numerator or denominator means whole num
+      {7, {6, 0, 0}, {4, 0, 0}, {0, 3, 2}},   // any other op divides
+      {0, {0, 2, -4}, {1, 0, 0}, {0, 1, 2}},  // operands need not be normalised
+      {0, {9, 0, 5}, {0, 3, 0}, {9, 0, 0}},   // a zero numerator or denominator means whole num
       // Intermediates beyond 32 bits are fine when the result fits.
       {2, {0, 46341, 2}, {0, 2, 46341}, {1, 0, 0}},
       {0, {0, 1, 2147483646}, {0, 1, 2147483646}, {0, 1, 1073741823}},
@@ -82,9 +82,9 @@ TEST(FenShuMgr, DirectNormalisesInPlace) {
   struct {
     FenShu in, want;
   } cases[] = {
-      {{0, 4, -6}, {0, -2, 3}}, {{0, -5, -10}, {0, 1, 2}}, {{0, 6, 3}, {2, 0, 0}}, {{0, -6, -6}, {1, 0, 0}},
-      {{3, 0, 7}, {3, 0, 0}},   {{3, 7, 0}, {3, 0, 0}},    {{0, 0, 0}, {0, 0, 0}},
-      {{5, 1, 2}, {5, 1, 2}},   // a fraction keeps the whole part it shows in front
+      {{0, 4, -6}, {0, -2, 3}}, {{0, -5, -10}, {0, 1, 2}}, {{0, 6, 3}, {2, 0, 0}},
+      {{0, -6, -6}, {1, 0, 0}}, {{3, 0, 7}, {3, 0, 0}},    {{3, 7, 0}, {3, 0, 0}},
+      {{0, 0, 0}, {0, 0, 0}},   {{5, 1, 2}, {5, 1, 2}},  // a fraction keeps the whole part it shows in front
   };
   for (auto& c : cases) {
     FenShu f = c.in;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/Random.h"
 #include "tests/support/LogCapture.h"
@@ -16,10 +16,9 @@ class Reference {
  public:
   static bool Try24(int a, int b, int c, int d, std::string& text) {
     static const int order[24][4] = {
-        {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
-        {1, 0, 2, 3}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0},
-        {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 3, 1, 0},
-        {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0}};
+        {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1}, {1, 0, 2, 3}, {1, 0, 3, 2},
+        {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0}, {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0},
+        {2, 3, 0, 1}, {2, 3, 1, 0}, {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0}};
     const int v[4] = {a, b, c, d};
     for (auto& o : order) {
       const int e = v[o[0]], f = v[o[1]], g = v[o[2]], h = v[o[3]];
@@ -172,8 +171,8 @@ TEST(TwentyFourMgr, EveryHandMatchesThePlainSearch) {
         }
   EXPECT_GT(accepted, 0);
   // Zero, negatives and values beyond the exact-integer range (searched step by step in floats).
-  const std::array<int, 4> odd[] = {{0, 0, 0, 0},   {-3, 0, 8, 3},     {-24, 0, 1, 1},  {64, 64, 64, 64},
-                                    {65, 41, 1, 1}, {100, 76, 1, 1},   {-1, 25, 1, 1},  {48, 2, 1, 1},
+  const std::array<int, 4> odd[] = {{0, 0, 0, 0},     {-3, 0, 8, 3},     {-24, 0, 1, 1}, {64, 64, 64, 64},
+                                    {65, 41, 1, 1},   {100, 76, 1, 1},   {-1, 25, 1, 1}, {48, 2, 1, 1},
                                     {200, 100, 2, 3}, {1000, 976, 7, 7}, {300, 5, 5, 5}};
   for (auto& h : odd) {
     std::string got, want;

@@ -1,28 +1,28 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "framework/core/OrvGame.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/tween/CgRandomTween.h"
-#include "ui/tween/OrvTweenScale.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/animation/CgTransform.h"
-#include "ui/effects/CgUIFlashComponentNew.h"
-#include "ui/helpers/CgZone.h"
-#include "ui/effects/FontGradientOther.h"
 #include "ui/animation/LockObj.h"
 #include "ui/animation/OrvSpriteAnimation.h"
 #include "ui/animation/PathMove.h"
 #include "ui/animation/UIAdapterOther.h"
 #include "ui/animation/UtilsApplicationOther.h"
-#include "tests/support/TempFolder.h"
+#include "ui/effects/CgUIFlashComponentNew.h"
+#include "ui/effects/FontGradientOther.h"
+#include "ui/helpers/CgZone.h"
+#include "ui/tween/CgRandomTween.h"
+#include "ui/tween/OrvTweenScale.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -277,7 +277,7 @@ TEST_F(AnimationTest, PathMoveOnceLoopAndPingpong) {
     EXPECT_FALSE(pm->isStop);
     Steps(4);
     EXPECT_NEAR(pm->transform().localPosition.x, 110, 1e-3f);  // 2 per step toward (110, 100)
-    Steps(20);  // well past the path's end (20 units at 2 per step)
+    Steps(20);                                                 // well past the path's end (20 units at 2 per step)
     if (type == MoveType::Onece) {
       EXPECT_EQ(ends, 1);
       EXPECT_TRUE(pm->isStop);
@@ -417,7 +417,10 @@ TEST_F(AnimationTest, ResourceFramesAreNumberedWithPaddedDigits) {
   struct Case {
     int intPos, frame;
     const char* path;
-  } cases[] = {{2, 7, "Sprite/3/07"}, {2, 12, "Sprite/3/12"}, {3, 12, "Sprite/3/012"}, {1, 0, "Sprite/3/0"},
+  } cases[] = {{2, 7, "Sprite/3/07"},
+               {2, 12, "Sprite/3/12"},
+               {3, 12, "Sprite/3/012"},
+               {1, 0, "Sprite/3/0"},
                {2, 123, "Sprite/3/123"}};
   for (const auto& c : cases) {
     an->IntPos = c.intPos;
@@ -622,12 +625,11 @@ TEST_F(AnimationTest, TemplatesCarryTheAnimationComponents) {
   EXPECT_EQ(an->sps.size(), 2u);
   EXPECT_TRUE(an->IsLoop);
   EXPECT_EQ(root->GetComponent<PathMove>()->moveType, MoveType::Pingpong);
-  EXPECT_EQ(root->GetComponent<CgRandomTween>()->tweener.get(),
-            root->FindChild("kit")->GetComponent<OrvTweenBase>());
+  EXPECT_EQ(root->GetComponent<CgRandomTween>()->tweener.get(), root->FindChild("kit")->GetComponent<OrvTweenBase>());
   EXPECT_FLOAT_EQ(root->GetComponent<UITopAdapterOther>()->adpateHeight, 60);
-  for (const char* name : {"CgTransformPositionAndScale", "CgTransformRotation", "LockObj",
-                           "OrvSpriteAnimationResources", "CgUIFlashComponentNew", "FontGradientOther",
-                           "UIPosAdapterOther"})
+  for (const char* name :
+       {"CgTransformPositionAndScale", "CgTransformRotation", "LockObj", "OrvSpriteAnimationResources",
+        "CgUIFlashComponentNew", "FontGradientOther", "UIPosAdapterOther"})
     EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
 }
 

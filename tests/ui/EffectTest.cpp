@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "framework/core/ShowFPS.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -13,18 +12,19 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/effects/BounceEff.h"
 #include "ui/effects/BownManager.h"
-#include "ui/windows/DebugOverlay.h"
-#include "ui/windows/GUIWindow.h"
 #include "ui/effects/LanchPartical.h"
 #include "ui/effects/LightComponent.h"
 #include "ui/effects/ObjectShake.h"
 #include "ui/effects/OrvParticles.h"
 #include "ui/effects/ShootLine.h"
 #include "ui/effects/SimpleBownEffect.h"
+#include "ui/windows/DebugOverlay.h"
+#include "ui/windows/GUIWindow.h"
 #include "utils/SceneObjectPoolManager.h"
-#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;

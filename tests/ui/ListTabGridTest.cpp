@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
+#include "tests/support/LogCapture.h"
+#include "ui/animation/OrvSmallWidgets.h"
 #include "ui/lists/ListView.h"
 #include "ui/lists/OrvGrid.h"
 #include "ui/lists/OrvGridCenterOnChildOther.h"
-#include "ui/animation/OrvSmallWidgets.h"
 #include "ui/lists/OrvTab.h"
 #include "utils/SceneObjectPoolManager.h"
 
@@ -52,7 +52,9 @@ struct ListFixture {
     view = root->AddComponent<ListView>();
     root->SetActive(true);
     view->OnInitItemEvent = [this](ListItem*) { ++inits; };
-    view->OnDisplayItemEvent = [this](ListItem* it, const std::any& d) { shown.emplace_back(it, std::any_cast<int>(d)); };
+    view->OnDisplayItemEvent = [this](ListItem* it, const std::any& d) {
+      shown.emplace_back(it, std::any_cast<int>(d));
+    };
   }
   int ActiveItems() const {
     int n = 0;

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
+#include "tests/support/LogCapture.h"
+#include "ui/helpers/UtilsUGUI.h"
 #include "ui/pointer/ClickSound.h"
 #include "ui/pointer/DragDropManager.h"
 #include "ui/pointer/OrvButton.h"
@@ -16,7 +17,6 @@
 #include "ui/pointer/OrvDropComponent.h"
 #include "ui/pointer/OrvJoy.h"
 #include "ui/pointer/UGUIColliderShow.h"
-#include "ui/helpers/UtilsUGUI.h"
 #include "utils/UtilsTime.h"
 
 using namespace plat;
@@ -61,7 +61,7 @@ TEST_F(PointerWidgetTest, ClickCoolDownDropsTapsInsideTheWindow) {
   c->OnPointerClick(e);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(sounds.size(), 1u);  // a dropped tap plays nothing either
-  now += 100;                     // 250 ms after the first accepted tap
+  now += 100;                    // 250 ms after the first accepted tap
   c->OnPointerClick(e);
   now += 250;
   c->OnPointerClick(e);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/ErrorCatch.h"
 #include "framework/settings/MoneyManager.h"
@@ -11,12 +11,12 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "tests/support/TempFolder.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/ProjectEntry.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowManager.h"
-#include "tests/support/TempFolder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;

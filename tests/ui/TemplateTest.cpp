@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/LogCapture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Template.h"
+#include "tests/support/LogCapture.h"
 #include "ui/lists/ListView.h"
 #include "ui/tween/OrvTweenPos.h"
 #include "ui/tween/OrvTweenScale.h"

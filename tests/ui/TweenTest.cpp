@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "tests/support/LogCapture.h"
 #include "ui/tween/OrvTweenPos.h"
 #include "ui/tween/OrvTweenRot.h"
 #include "ui/tween/OrvTweenScale.h"
@@ -119,7 +119,8 @@ TEST_F(TweenTest, OnceRunEndsOnTimeWithOneEnd) {
 TEST_F(TweenTest, UpdateFrequencySkipsFramesButKeepsTime) {
   auto* go = GameObject::Create("a");
   int ends = 0;
-  auto* tw = OrvTweenScale::To(go, {0, 0, 0}, {1, 1, 1}, 0.5f, [&](OrvTweenBase*) { ++ends; }, 0.125f);
+  auto* tw = OrvTweenScale::To(
+      go, {0, 0, 0}, {1, 1, 1}, 0.5f, [&](OrvTweenBase*) { ++ends; }, 0.125f);
   tw->updateFrequency = 3;
   std::vector<float> xs;
   for (int i = 0; i < 6; ++i) {
@@ -165,8 +166,8 @@ TEST_F(TweenTest, LoopWaitsForDelayAgainLoopIgnoreDelayDoesNot) {
   };
   float loop = run(PlayType::Loop);
   float ignore = run(PlayType::LoopIgnoreDelay);
-  EXPECT_FLOAT_EQ(loop, 10);          // still waiting: the object keeps the last run's end
-  EXPECT_NEAR(ignore, 5, 1e-4f);      // straight into the next run
+  EXPECT_FLOAT_EQ(loop, 10);      // still waiting: the object keeps the last run's end
+  EXPECT_NEAR(ignore, 5, 1e-4f);  // straight into the next run
 }
 
 TEST_F(TweenTest, SecondStarterReusesTheTween) {
@@ -187,8 +188,8 @@ TEST_F(TweenTest, SecondStarterReusesTheTween) {
 TEST_F(TweenTest, StopAndEndJumpsToTargetAndContinueResumes) {
   auto* go = GameObject::Create("a");
   int ends = 0;
-  auto* tw = OrvTweenRot::To(go, {0, 0, 0}, {0, 0, 90}, 1.0f, [&](OrvTweenBase*) { ++ends; }, 0, SpaceType::Local,
-                                   EaseType::BackOut);
+  auto* tw = OrvTweenRot::To(
+      go, {0, 0, 0}, {0, 0, 90}, 1.0f, [&](OrvTweenBase*) { ++ends; }, 0, SpaceType::Local, EaseType::BackOut);
   Steps(5, 0.1f);
   tw->StopAndEnd(true);
   EXPECT_FLOAT_EQ(go->transform().localEulerAngles.z, 90);

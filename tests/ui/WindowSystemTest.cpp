@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "tests/support/LogCapture.h"
-#include "ui/windows/MessageBox.h"
 #include "ui/pointer/OrvButton.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/UIBind.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/Window.h"
@@ -158,7 +158,8 @@ TEST_F(WindowSystemTest, HideByTransformSlidesTheLowerWindowInOrHidesAtOnce) {
 TEST_F(WindowSystemTest, MessageBoxesComeFromThePoolAndGoBack) {
   auto& mb = MessageBoxManager::inst();
   int left = 0, right = 0;
-  mb.ShowMessageBox("first?", [&] { ++left; }, nullptr);
+  mb.ShowMessageBox(
+      "first?", [&] { ++left; }, nullptr);
   mb.ShowMessageBox("second?", nullptr, [&] { ++right; });
   EXPECT_TRUE(mb.isShowingMsgBox());
   auto boxes = mb.parent->GetComponentsInChildren<MessageBox>();

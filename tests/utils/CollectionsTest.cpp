@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <map>
 #include <memory>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "platform/Random.h"
 #include "tests/support/LogCapture.h"
@@ -30,7 +30,8 @@ TEST(UtilsArray, RangesAndPages) {
     V out;
   };
   const Case cases[] = {{-3, 2, {0, 1, 2}}, {3, 10, {3, 4}}, {4, 2, {}}, {5, 9, {}}, {0, -1, {}}, {2, 2, {2}}};
-  for (const Case& c : cases) EXPECT_EQ(UtilsArray::GetItemsFromsList(five, c.from, c.to), c.out) << c.from << ".." << c.to;
+  for (const Case& c : cases)
+    EXPECT_EQ(UtilsArray::GetItemsFromsList(five, c.from, c.to), c.out) << c.from << ".." << c.to;
   EXPECT_TRUE(UtilsArray::GetItemsFromsList(V{}, 0, 3).empty());
   EXPECT_EQ(UtilsArray::GetPageItemsFromList(five, 1, 2), (V{2, 3}));
   EXPECT_EQ(UtilsArray::GetPageItemsFromList(five, 2, 2), (V{4}));
@@ -61,7 +62,8 @@ TEST(UtilsArray, LookupsLogTheirMisses) {
   std::map<std::shared_ptr<int>, int> byRef;
   EXPECT_EQ(UtilsArray::GetKey(byRef, nullptr, true), 0);
   EXPECT_EQ(UtilsArray::GetKey(d, 9, false), "");
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"key is not in the dictionary,key=7", "dictionary is null", "key is null"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{"key is not in the dictionary,key=7", "dictionary is null", "key is null"}));
 }
 
 TEST(UtilsArray, IterationFilteringAndHashValues) {
@@ -88,7 +90,8 @@ TEST(UtilsArray, IterationFilteringAndHashValues) {
   EXPECT_EQ(UtilsArray::DicToList(d), (V{1, 2, 3}));
   EXPECT_EQ(UtilsArray::GetListFromListByCondition(V{1, 2, 3, 4}, [](const int& v) { return v % 2 == 0; }), (V{2, 4}));
   EXPECT_EQ(UtilsArray::GetListFromListByCondition(V{1, 2}, nullptr), (V{1, 2}));
-  EXPECT_EQ(UtilsArray::GetListFromDicByCondition(d, [](const std::string& k, const int&) { return k != "b"; }), (V{1, 3}));
+  EXPECT_EQ(UtilsArray::GetListFromDicByCondition(d, [](const std::string& k, const int&) { return k != "b"; }),
+            (V{1, 3}));
   EXPECT_EQ(UtilsArray::GetListFromDicByCondition(d, nullptr), (V{1, 2, 3}));
   EXPECT_EQ(UtilsArray::GetCount(static_cast<const V*>(nullptr)), 0);
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 
-#include "tests/support/LogCapture.h"
+#include <gtest/gtest.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "tests/support/LogCapture.h"
 #include "utils/SceneObjectPoolManager.h"
 #include "utils/UtilsEvent.h"
 #include "utils/UtilsObjectTransform.h"

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "platform/Engine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "utils/MyUtils.h"
 #include "utils/UtilsString.h"
 #include "utils/UtilsUnicode.h"
-#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -83,7 +83,8 @@ TEST(UtilsString, DirectoryListingsFilterBySuffixIgnoringCase) {
     for (const auto& f : files) out.push_back(UtilsString::GetFileName(f));
     return out;
   };
-  EXPECT_EQ(names(UtilsString::GetDirectoryFiles(dir.str())), (std::vector<std::string>{"B.TXT", "a.txt", "c.json", "d"}));
+  EXPECT_EQ(names(UtilsString::GetDirectoryFiles(dir.str())),
+            (std::vector<std::string>{"B.TXT", "a.txt", "c.json", "d"}));
   EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.str(), ".txt")),
             (std::vector<std::string>{"B.TXT", "a.txt"}));
   EXPECT_EQ(names(UtilsString::GetDirectoryFilesWithSuffix(dir.str(), "")).size(), 4u);
@@ -121,7 +122,6 @@ TEST(UtilsUnicode, Utf8Validation) {
   EXPECT_FALSE(UtilsUnicode::IsValidUtf8("\xE6\x95"));          // truncated
   EXPECT_FALSE(UtilsUnicode::IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
-
 
 namespace {
 struct Marker : plat::Component {

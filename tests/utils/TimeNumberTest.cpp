@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <chrono>
 #include <ctime>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "platform/Random.h"
 #include "utils/IntVector.h"
@@ -18,9 +18,9 @@ TEST(UtilsTime, ClockTexts) {
     const char* hhmmss;
   };
   const Case cases[] = {
-      {-1, "00:00", "00:00:00"},   {0, "00:00", "00:00:00"},    {59, "00:59", "00:00:59"},
-      {61, "01:01", "00:01:01"},   {599, "09:59", "00:09:59"},  {600, "10:00", "00:10:00"},
-      {3599, "59:59", "00:59:59"}, {3600, "60:00", "01:00:00"}, {3661, "61:01", "01:01:01"},
+      {-1, "00:00", "00:00:00"},    {0, "00:00", "00:00:00"},      {59, "00:59", "00:00:59"},
+      {61, "01:01", "00:01:01"},    {599, "09:59", "00:09:59"},    {600, "10:00", "00:10:00"},
+      {3599, "59:59", "00:59:59"},  {3600, "60:00", "01:00:00"},   {3661, "61:01", "01:01:01"},
       {6000, "100:00", "01:40:00"}, {36000, "600:00", "10:00:00"},
   };
   for (const Case& c : cases) {
@@ -48,16 +48,18 @@ TEST(UtilsTime, TicksCountFromYearOneOnTheLocalClock) {
   std::string dt = UtilsTime::GetDateTimeString();
   int parts = 1;
   for (char c : dt) {
-    if (c == '_') ++parts;
-    else EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << dt;
+    if (c == '_')
+      ++parts;
+    else
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << dt;
   }
   EXPECT_EQ(parts, 7) << dt;
   EXPECT_EQ(dt.substr(0, 4), std::to_string(local.tm_year + 1900));
 }
 
 TEST(UtilsNumber, ThousandsAboveOneThousand) {
-  const std::pair<int64_t, const char*> cases[] = {{25, "25"},     {1000, "1000"}, {1001, "1K"},
-                                                   {1999, "1K"},   {25400, "25K"}, {-5000, "-5000"}};
+  const std::pair<int64_t, const char*> cases[] = {{25, "25"},   {1000, "1000"}, {1001, "1K"},
+                                                   {1999, "1K"}, {25400, "25K"}, {-5000, "-5000"}};
   for (auto [n, text] : cases) EXPECT_EQ(UtilsNumber::GetFormatNumber(n), text) << n;
 }
 

@@ -46,10 +46,14 @@ int RunQuizCommand(const std::vector<std::string>& args) {
     long long v = 0;
     const std::string& val = args[++i];
     bool ok = false;
-    if (flag == "--difficulty") ok = ParseInt(val, 0, 3, v), q.difficulty = static_cast<int>(v);
-    else if (flag == "--mode") ok = ParseInt(val, 0, 3, v), q.mode = static_cast<int>(v);
-    else if (flag == "--count") ok = ParseInt(val, 1, 100000, v), q.count = static_cast<int>(v);
-    else if (flag == "--seed") ok = ParseInt(val, 0, INT64_MAX, v), q.seed = static_cast<uint64_t>(v);
+    if (flag == "--difficulty")
+      ok = ParseInt(val, 0, 3, v), q.difficulty = static_cast<int>(v);
+    else if (flag == "--mode")
+      ok = ParseInt(val, 0, 3, v), q.mode = static_cast<int>(v);
+    else if (flag == "--count")
+      ok = ParseInt(val, 1, 100000, v), q.count = static_cast<int>(v);
+    else if (flag == "--seed")
+      ok = ParseInt(val, 0, INT64_MAX, v), q.seed = static_cast<uint64_t>(v);
     else {
       std::fprintf(stderr, "quiz: unknown option %s\n", flag.c_str());
       return 2;

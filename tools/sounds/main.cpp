@@ -59,8 +59,8 @@ std::vector<ToneParams> Tune(const std::vector<int>& melody, const std::vector<i
     if (melody[i] > -100)
       v.push_back(Tone(lead, Note(melody[i]), i * beat / 2, beat / 2 * 0.95f, 0.16f, {0.01f, 0.06f, 0.6f, 0.08f}));
   for (size_t i = 0; i < bass.size(); ++i)
-    v.push_back(Tone(Waveform::Triangle, Note(bass[i] - 24), i * beat * 2, beat * 2 * 0.98f, 0.2f,
-                     {0.02f, 0.2f, 0.5f, 0.2f}));
+    v.push_back(
+        Tone(Waveform::Triangle, Note(bass[i] - 24), i * beat * 2, beat * 2 * 0.98f, 0.2f, {0.02f, 0.2f, 0.5f, 0.2f}));
   return v;
 }
 
@@ -128,10 +128,11 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   // Bright, calm loop in C major; a second one a little livelier.
-  std::vector<int> m0 = {3, 7, 10, 7, 12, 10, 7, 5, 3, 5, 7, 3, 5, R, 2, R, 0, 3, 7, 3, 8, 7, 5, 3, 2, 3, 5, 2, 3, R, R, R};
+  std::vector<int> m0 = {3, 7, 10, 7, 12, 10, 7, 5, 3, 5, 7, 3, 5, R, 2, R,
+                         0, 3, 7,  3, 8,  7,  5, 3, 2, 3, 5, 2, 3, R, R, R};
   std::vector<int> b0 = {3, 0, 8, 10, 3, 8, 10, 3};
-  std::vector<int> m1 = {10, 12, 15, 12, 10, 7, 10, R, 8, 10, 12, 10, 8, 5, 7, R,
-                         10, 12, 15, 17, 15, 12, 10, 7, 8, 7, 5, 2, 3, R, R, R};
+  std::vector<int> m1 = {10, 12, 15, 12, 10, 7,  10, R, 8, 10, 12, 10, 8, 5, 7, R,
+                         10, 12, 15, 17, 15, 12, 10, 7, 8, 7,  5,  2,  3, R, R, R};
   std::vector<int> b1 = {3, 8, 5, 10, 3, 8, 10, 3};
   const std::string sound = dir + "/sound/", se = dir + "/se/";
   struct Clip {

@@ -11,8 +11,9 @@ namespace {
 
 // The one slide back to startPos shared by cards and tiles; `done` runs when it has arrived.
 OrvTweenPos* SlideTo(GameObject* go, const Vec3& target, float speed, std::function<void()> done) {
-  return OrvTweenPos::To(go, go->transform().position(), target, speed / 5.0f, [done](OrvTweenBase*) { done(); }, 0,
-                         SpaceType::World, EaseType::Line);
+  return OrvTweenPos::To(
+      go, go->transform().position(), target, speed / 5.0f, [done](OrvTweenBase*) { done(); }, 0, SpaceType::World,
+      EaseType::Line);
 }
 
 void PutUnder(GameObject* go, GameObject* parent) {

@@ -65,8 +65,7 @@ void OrvSizeHSetter::ReadTemplate(const Json& props, TemplateContext& ctx) {
 }
 
 void OrvSizePosSetter::Apply(float k) {
-  transform().localPosition = {v3_1920.x + k * (v3_2339.x - v3_1920.x), v3_1920.y + k * (v3_2339.y - v3_1920.y),
-                               0};
+  transform().localPosition = {v3_1920.x + k * (v3_2339.x - v3_1920.x), v3_1920.y + k * (v3_2339.y - v3_1920.y), 0};
 }
 
 void OrvSizePosSetter::Awake() {

@@ -57,9 +57,7 @@ void PathMove::DoFixedUpdate() {
         if (cb) cb();
         return;
       }
-      case MoveType::Loop:
-        curList = paths;
-        break;
+      case MoveType::Loop: curList = paths; break;
       case MoveType::Pingpong:
         std::reverse(paths.begin(), paths.end());
         curList = paths;

@@ -22,7 +22,7 @@ class UIPosAdapterOther : public plat::Component {
   bool isOnlyIos = true;
   float normalTop = 0;
   float adpateTop = 80;
-  float needAdapteWHRate = 0.5f;  // carried, not read
+  float needAdapteWHRate = 0.5f;       // carried, not read
   plat::Ref<plat::GameObject> target;  // this object when not set
   bool isSeted = false;
 

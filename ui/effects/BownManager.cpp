@@ -30,9 +30,9 @@ plat::GameObject* BownManager::Prototype(int32_t id) {
   }
   plat::GameObject* g = plat::Templates::Instantiate(res, holder_.get());
   if (!g) return nullptr;
-  protos_.erase(std::remove_if(protos_.begin(), protos_.end(),
-                               [id](const auto& e) { return e.first == id || !e.second; }),
-                protos_.end());
+  protos_.erase(
+      std::remove_if(protos_.begin(), protos_.end(), [id](const auto& e) { return e.first == id || !e.second; }),
+      protos_.end());
   protos_.emplace_back(id, plat::Ref<plat::GameObject>(g));
   return g;
 }
@@ -42,8 +42,8 @@ BownEffect* BownManager::GetBown(int32_t id, const plat::Vec3& pos, bool isLocal
   auto* pool = SceneObjectPoolManager::inst();
   const std::string key = PoolKey(id);
   plat::GameObject* src = pool->PooledCount(key) > 0 ? nullptr : Prototype(id);
-  plat::GameObject* go = (src || pool->PooledCount(key) > 0) ? pool->GetSceneObjectFromPool(src, key, parent.get())
-                                                             : nullptr;
+  plat::GameObject* go =
+      (src || pool->PooledCount(key) > 0) ? pool->GetSceneObjectFromPool(src, key, parent.get()) : nullptr;
   if (!go) {
     plat::Debug::LogError("没有对应ID的爆炸效果");
     return nullptr;

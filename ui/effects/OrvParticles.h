@@ -13,10 +13,10 @@ class OrvParticles : public plat::Component {
   PLAT_COMPONENT(OrvParticles)
  public:
   int maxParticles = 60;
-  int burstCount = 24;        // particles made at once by Play
-  float emitRate = 0;         // further particles per second while emitting
-  float duration = 1;         // seconds of emission (emitRate > 0)
-  bool loop = false;          // emit for ever
+  int burstCount = 24;  // particles made at once by Play
+  float emitRate = 0;   // further particles per second while emitting
+  float duration = 1;   // seconds of emission (emitRate > 0)
+  bool loop = false;    // emit for ever
   plat::Vec2 lifeTime{0.5f, 0.9f};
   plat::Vec2 speed{250, 450};  // units per second
   plat::Vec2 angle{0, 360};    // launch direction in degrees; 0 is straight up
@@ -26,9 +26,9 @@ class OrvParticles : public plat::Component {
   plat::Vec2 spin{-180, 180};  // degrees per second
   plat::Color color1 = plat::Color::White();
   plat::Color color2{1, 0.8f, 0.2f, 1};
-  bool fade = true;            // alpha falls to 0 over the life
+  bool fade = true;  // alpha falls to 0 over the life
   plat::Image::Shape shape = plat::Image::Shape::Circle;
-  std::string sprite;          // optional picture instead of the plain shape
+  std::string sprite;  // optional picture instead of the plain shape
   bool playOnEnable = true;
   // Raised once every particle of a play has died and emission is over.
   std::function<void(OrvParticles*)> OnStopped;

@@ -17,7 +17,7 @@ class ShootLine : public plat::Component {
   float minScale = 0.3f;
   float BallRadius = 20;
   bool unitCanRotation = true;
-  plat::Ref<plat::GameObject> sources;    // ball template
+  plat::Ref<plat::GameObject> sources;  // ball template
   plat::Ref<plat::GameObject> ballParent;
   float width = 540;
   float halfWidth = 270;

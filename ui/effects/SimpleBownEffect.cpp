@@ -50,8 +50,7 @@ void SimpleBownEffect::Awake() {
   if (setUp_) return;  // a pooled copy comes already set up
   setUp_ = true;
   if (plat::GameObject* tpl = eff.get()) {
-    AddTweeners(tpl, {RandomInt(0, radius), RandomInt(0, radius), 0},
-                {Pick(moveDistance), Pick(moveDistance), 0});
+    AddTweeners(tpl, {RandomInt(0, radius), RandomInt(0, radius), 0}, {Pick(moveDistance), Pick(moveDistance), 0});
     if (auto* pos = GetExactComponent<OrvTweenPos>(tpl)) pos->OnEnd = EndOf(EndCallback());
     sparks_.emplace_back(tpl);
     for (int i = 0; i < effCount; ++i) {

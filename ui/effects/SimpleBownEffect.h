@@ -13,11 +13,11 @@ class SimpleBownEffect : public plat::Component {
  public:
   int effCount = 30;
   int radius = 30;
-  plat::Vec2 range{0.5f, 1.5f};          // scale of the copies
-  plat::Vec2 moveDistance{100, 200};     // how far a spark flies
+  plat::Vec2 range{0.5f, 1.5f};       // scale of the copies
+  plat::Vec2 moveDistance{100, 200};  // how far a spark flies
   float bownTime = 0.5f;
   plat::Vec3 minScale{0.3f, 0.3f, 0.3f};
-  plat::Ref<plat::GameObject> eff;       // the template spark, a child
+  plat::Ref<plat::GameObject> eff;  // the template spark, a child
   std::function<void()> OnPlayEnd;
   std::vector<plat::Ref<OrvTweenBase>> effs;  // every tween made by the set-up
 

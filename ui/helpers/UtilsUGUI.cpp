@@ -1,8 +1,9 @@
 #include "ui/helpers/UtilsUGUI.h"
 
+#include <charconv>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
-#include <charconv>
 
 using namespace plat;
 

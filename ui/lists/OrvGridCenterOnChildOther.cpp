@@ -88,11 +88,12 @@ void OrvGridCenterOnChildOther::MoveTo(int index) {
   else
     target = {0, posType == PosType::Middle ? size * index - centerV2.y : size * index, 0};
   Ref<OrvGridCenterOnChildOther> self(this);
-  tw->To(target, moveTime,
-         [self](OrvTweenBase*) {
-           if (auto* s = self.get()) UtilsEvent::Excute(s->OnGridCeneterEvent, s->CurIndex);
-         },
-         0);
+  tw->To(
+      target, moveTime,
+      [self](OrvTweenBase*) {
+        if (auto* s = self.get()) UtilsEvent::Excute(s->OnGridCeneterEvent, s->CurIndex);
+      },
+      0);
 }
 
 void OrvGridCenterOnChildOther::StopMove() {

@@ -96,8 +96,8 @@ void OrvTab::Fresh() {
   g->constraintCount = 1;
   g->constraint = dir == DirType::Horizontal ? GridLayoutGroup::Constraint::FixedRowCount
                                              : GridLayoutGroup::Constraint::FixedColumnCount;
-  g->startAxis = dir == DirType::Horizontal ? GridLayoutGroup::StartAxis::Horizontal
-                                            : GridLayoutGroup::StartAxis::Vertical;
+  g->startAxis =
+      dir == DirType::Horizontal ? GridLayoutGroup::StartAxis::Horizontal : GridLayoutGroup::StartAxis::Vertical;
   SetIndexSelected(defaultIndex);
 }
 

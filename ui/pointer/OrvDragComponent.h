@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/Scene.h"
-#include "platform/ui/Template.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Template.h"
 
 class DragDropManager;
 

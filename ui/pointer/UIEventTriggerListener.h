@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/Scene.h"
-#include "platform/ui/Template.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Template.h"
 
 class UIEventTriggerListener : public plat::Component,
                                public plat::IPointerClickHandler,

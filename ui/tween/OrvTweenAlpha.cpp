@@ -19,8 +19,8 @@ void OrvTweenAlpha::Awake() {
 
 OrvTweenAlpha* OrvTweenAlpha::To(plat::GameObject* caller, float start, float target, float second, EndFn onEnd,
                                  float delay, SpaceType spaceType, EaseType easeType) {
-  return Setup(GetOrAddExactComponent<OrvTweenAlpha>(caller), start, target, second, std::move(onEnd), delay,
-               spaceType, easeType);
+  return Setup(GetOrAddExactComponent<OrvTweenAlpha>(caller), start, target, second, std::move(onEnd), delay, spaceType,
+               easeType);
 }
 
 OrvTweenAlpha* OrvTweenAlpha::To(plat::GameObject* caller, float target, float second, EndFn onEnd, float delay,

@@ -11,16 +11,13 @@ class OrvTweenAlpha : public OrvTweenNumber {
 
   using OrvTweenNumber::To;  // the instance forms
   static OrvTweenAlpha* To(plat::GameObject* caller, float start, float target, float second, EndFn onEnd = nullptr,
-                           float delay = 0, SpaceType spaceType = SpaceType::Local,
-                           EaseType easeType = EaseType::Line);
+                           float delay = 0, SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   // Starts from curNumber.
-  static OrvTweenAlpha* To(plat::GameObject* caller, float target, float second, EndFn onEnd = nullptr,
-                           float delay = 0, SpaceType spaceType = SpaceType::Local,
-                           EaseType easeType = EaseType::Line);
+  static OrvTweenAlpha* To(plat::GameObject* caller, float target, float second, EndFn onEnd = nullptr, float delay = 0,
+                           SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   // The text forms do not apply to transparency: they log an error and start nothing.
   static OrvTweenAlpha* To(plat::Text* txt, float start, float target, float second, EndFn onEnd = nullptr,
-                           float delay = 0, SpaceType spaceType = SpaceType::Local,
-                           EaseType easeType = EaseType::Line);
+                           float delay = 0, SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   static OrvTweenAlpha* To(plat::Text* txt, float target, float second, EndFn onEnd = nullptr, float delay = 0,
                            SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
 

@@ -192,9 +192,7 @@ void OrvTweenBase::Update() {
   if (!isPlaying || curTime < duration + delay) return;  // a step callback may have stopped it
   float t = curTime;
   switch (playType) {
-    case PlayType::Onece:
-      Stop(true);
-      break;
+    case PlayType::Onece: Stop(true); break;
     case PlayType::Loop:
       Stop(true);
       Play();

@@ -30,8 +30,8 @@ OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color start, pl
   return Setup(GetOrAddExactComponent<OrvTweenColor>(caller), start, target, second, std::move(onEnd), delay, easeType);
 }
 
-OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color target, float second, EndFn onEnd,
-                                 float delay, EaseType easeType) {
+OrvTweenColor* OrvTweenColor::To(plat::GameObject* caller, plat::Color target, float second, EndFn onEnd, float delay,
+                                 EaseType easeType) {
   if (!caller) return nullptr;
   auto* gr = caller->GetComponent<plat::Graphic>();
   plat::Color start = gr ? gr->color : plat::Color::White();

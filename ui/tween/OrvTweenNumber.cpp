@@ -63,8 +63,8 @@ OrvTweenNumber* OrvTweenNumber::To(plat::GameObject* caller, float target, float
   return Setup(tw, tw->curNumber, target, second, std::move(onEnd), delay, spaceType, easeType);
 }
 
-OrvTweenNumber* OrvTweenNumber::To(plat::Text* txt, float start, float target, float second, EndFn onEnd,
-                                   float delay, SpaceType spaceType, EaseType easeType) {
+OrvTweenNumber* OrvTweenNumber::To(plat::Text* txt, float start, float target, float second, EndFn onEnd, float delay,
+                                   SpaceType spaceType, EaseType easeType) {
   auto* tw = GetOrAddExactComponent<OrvTweenNumber>(txt ? txt->gameObject() : nullptr);
   if (!tw) return nullptr;
   tw->text = txt;

@@ -15,9 +15,8 @@ class OrvTweenPos : public OrvTweenBase {
 
   // Starters: the object's one position tween (added when missing) set up and played; nullptr for no object.
   // The forms without a start begin at the object's position in the given space.
-  static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second,
-                         EndFn onEnd = nullptr, float delay = 0, SpaceType spaceType = SpaceType::Local,
-                         EaseType easeType = EaseType::Line);
+  static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 start, plat::Vec3 target, float second, EndFn onEnd = nullptr,
+                         float delay = 0, SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   static OrvTweenPos* To(plat::GameObject* go, plat::Vec3 target, float second, EndFn onEnd = nullptr, float delay = 0,
                          SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
   // Instance forms keep this tween's space and easing.

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "framework/core/ErrorCatch.h"
+#include "framework/core/MyRoutineRunner.h"
 #include "framework/core/ShowFPS.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/settings/MoneyManager.h"
-#include "framework/core/MyRoutineRunner.h"
 #include "framework/settings/ShakeManager.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/Engine.h"

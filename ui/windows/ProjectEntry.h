@@ -10,8 +10,16 @@
 class ProjectEntry : public plat::Component {
   PLAT_COMPONENT(ProjectEntry)
  public:
-  enum class AndroidPlatform : int { Google = 0, HuaWei = 1, Vivo = 2, TapTap = 3, C360 = 4, XiaoMi = 5,
-                                     SamSung = 6, MeiZu = 7 };
+  enum class AndroidPlatform : int {
+    Google = 0,
+    HuaWei = 1,
+    Vivo = 2,
+    TapTap = 3,
+    C360 = 4,
+    XiaoMi = 5,
+    SamSung = 6,
+    MeiZu = 7
+  };
   int TargetFrame = 60;
   std::string apple_appLink;
   std::string google_appLink;

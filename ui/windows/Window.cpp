@@ -16,9 +16,7 @@ void Window::Awake() {
   DoInit();
 }
 
-plat::Transform& Window::PanelTransform() {
-  return contentPanel ? contentPanel->transform() : transform();
-}
+plat::Transform& Window::PanelTransform() { return contentPanel ? contentPanel->transform() : transform(); }
 
 void Window::Show() {
   isShowing = true;

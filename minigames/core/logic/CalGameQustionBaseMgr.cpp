@@ -46,7 +46,7 @@ std::shared_ptr<CalGameData> CalGameQustionBaseMgr::NewData() {
 }
 
 std::vector<std::string> CalGameQustionBaseMgr::getAnswerNear(int rightAnswer, int answerCount, bool hasFuShu,
-                                                               bool hasZero) {
+                                                              bool hasZero) {
   int start = plat::Random::Range(rightAnswer - answerCount + 1, rightAnswer + 1);
   if (start <= 0 && !hasFuShu) start = hasZero ? 0 : 1;
   std::vector<std::string> out;

@@ -2,7 +2,15 @@
 #pragma once
 #include <cstdint>
 
-enum class OperationGameType : int32_t { CalCube = 0, MulCal = 1, Weigth = 2, Sort = 3, Find = 4, Combine24 = 5, Max = 6 };
+enum class OperationGameType : int32_t {
+  CalCube = 0,
+  MulCal = 1,
+  Weigth = 2,
+  Sort = 3,
+  Find = 4,
+  Combine24 = 5,
+  Max = 6
+};
 
 enum class CalGameModeType : int32_t { Timer = 0, Endless = 1, Extrain = 2, Double = 3 };
 
