@@ -27,6 +27,7 @@
 #include "platform/ui/RenderBridge.h"
 #include "platform/ui/Template.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenStage.h"
 #include "ui/pointer/OrvClickComponent.h"
 #include "ui/windows/UIManager.h"
 #include "utils/UtilsTime.h"
@@ -55,20 +56,7 @@ class MiniGameFixture : public ::testing::Test {
     plat::Application::resourcesPath((root / "res").string());
     plat::PlayerPrefs::Reload();
     plat::Random::Seed(7);
-    if (!plat::audio::AudioSystem::inst().IsOpen()) {
-      plat::audio::AudioConfig quiet;
-      quiet.driver = "dummy";
-      plat::audio::AudioSystem::inst().Open(quiet);
-    }
-    plat::Engine::Reset();
-    plat::Input::Clear();
-    plat::EventSystem::inst().Reset();
-    plat::Screen::SetSize(1080, 1920);
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    plat::UICanvasRuntime::Install();
-    UIManager::inst().Init();
-    NightModeMgr::inst().IsOpen(false);
+    test_support::FreshScreenStage();
     videoReady = false;
     OtherGamePanel::VideoReady() = [this] { return videoReady; };
     BaseGameUI::Clock() = [this] { return wallSecond; };

@@ -15,6 +15,7 @@
 #include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "tests/sudoku_play/PlayFixture.h"
+#include "tests/support/ScreenStage.h"
 #include "ui/windows/UIManager.h"
 
 namespace {
@@ -26,16 +27,8 @@ class SudokuWindowAidsTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    if (!plat::audio::AudioSystem::inst().IsOpen()) {
-      plat::audio::AudioConfig quiet;
-      quiet.driver = "dummy";
-      plat::audio::AudioSystem::inst().Open(quiet);
-    }
-    plat::Input::Clear();
-    plat::EventSystem::inst().Reset();
-    plat::Screen::SetSize(1080, 1920);
-    ScreensUp();
-    plat::UICanvasRuntime::Install();
+    test_support::FreshScreenStage();
+    LanguageManager::inst().Init();
     Restart();
     win = SudokuWindow::inst();
     ASSERT_NE(win, nullptr);

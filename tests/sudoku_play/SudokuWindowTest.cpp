@@ -35,6 +35,7 @@
 #include "sudoku/play/SudokuSaveGame.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "tests/sudoku_play/PlayFixture.h"
+#include "tests/support/ScreenStage.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowManager.h"
@@ -48,20 +49,7 @@ class SudokuWindowTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    if (!plat::audio::AudioSystem::inst().IsOpen()) {
-      plat::audio::AudioConfig quiet;
-      quiet.driver = "dummy";
-      plat::audio::AudioSystem::inst().Open(quiet);
-    }
-    plat::Engine::Reset();
-    plat::Input::Clear();
-    plat::EventSystem::inst().Reset();
-    plat::Screen::SetSize(1080, 1920);
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    plat::UICanvasRuntime::Install();
-    UIManager::inst().Init();
-    NightModeMgr::inst().IsOpen(false);
+    test_support::FreshScreenStage();
     Restart();
     win = SudokuWindow::inst();
     ASSERT_NE(win, nullptr);

@@ -28,6 +28,7 @@
 #include "sudoku/play/LoseWindow.h"
 #include "sudoku/play/StopPanel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenStage.h"
 #include "tests/utils/TextContrast.h"
 #include "twentyfour/TwentyFourMgr.h"
 #include "twentyfour/play/TFScreenFit.h"
@@ -51,20 +52,7 @@ class TwentyFourWindowTest : public ::testing::Test {
     plat::Application::resourcesPath(PUZZLE_TEST_RESOURCES);
     plat::PlayerPrefs::Reload();
     plat::Random::Seed(3);
-    if (!plat::audio::AudioSystem::inst().IsOpen()) {
-      plat::audio::AudioConfig quiet;
-      quiet.driver = "dummy";
-      plat::audio::AudioSystem::inst().Open(quiet);
-    }
-    plat::Engine::Reset();
-    plat::Input::Clear();
-    plat::EventSystem::inst().Reset();
-    plat::Screen::SetSize(1080, 1920);
-    plat::Templates::ClearCache();
-    UIManager::inst().Reset();
-    plat::UICanvasRuntime::Install();
-    UIManager::inst().Init();
-    NightModeMgr::inst().IsOpen(false);
+    test_support::FreshScreenStage();
     // Interstitial requests are counted where the policy refuses them all.
     auto& row = NetParamsExtends::inst().data;
     if (!row) row = NetParamsExtends::DefaultRow();
