@@ -72,10 +72,11 @@ void Input::PushPointer(InputEvent::Type type, Vec2 px, int pointerId) {
   Push(e);
 }
 
-void Input::PushKey(Key key, bool down) {
+void Input::PushKey(Key key, bool down, bool ctrl) {
   InputEvent e;
   e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
   e.key = key;
+  e.ctrl = ctrl;
   Push(e);
 }
 
@@ -155,6 +156,11 @@ void Input::Clear() {
 }
 
 bool Input::GetKeyDown(Key k) { return S().down[K(k)]; }
+bool Input::GetKeyDownCtrl(Key k) {
+  for (const InputEvent& e : S().frame)
+    if (e.type == InputEvent::Type::KeyDown && e.key == k && e.ctrl) return true;
+  return false;
+}
 bool Input::GetKey(Key k) { return S().held[K(k)]; }
 bool Input::GetKeyUp(Key k) { return S().up[K(k)]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().btnDown[b]; }

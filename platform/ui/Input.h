@@ -102,7 +102,7 @@ class Input {
   // Thread-safe; events wait in the queue until the next frame start.
   static void Push(const InputEvent& e);
   static void PushPointer(InputEvent::Type type, Vec2 windowPx, int pointerId = -1);
-  static void PushKey(Key key, bool down = true);
+  static void PushKey(Key key, bool down = true, bool ctrl = false);
   static void PushText(const std::string& utf8);
 
   // Starts a frame: takes the queued events, updates key and button states.
@@ -113,6 +113,8 @@ class Input {
   static void Clear();
 
   static bool GetKeyDown(Key k);
+  // Pressed this frame with a Control key held: shortcuts like Ctrl+N, apart from the bare key.
+  static bool GetKeyDownCtrl(Key k);
   static bool GetKey(Key k);
   static bool GetKeyUp(Key k);
   // Button 0 = left / first finger, 1 = right, 2 = middle.

@@ -1,6 +1,7 @@
 #include "platform/ui/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,14 @@
 namespace plat {
 
 namespace {
+// "ctrl+n" is the key "n" with a Control key held.
+std::pair<std::string, bool> StripCtrl(const std::string& name) {
+  if (name.size() > 5 && std::equal(name.begin(), name.begin() + 5, "ctrl+",
+                                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+    return {name.substr(5), true};
+  return {name, false};
+}
+
 // Splits a line into words; "quoted" words keep spaces. False on an unterminated quote.
 bool Split(const std::string& line, std::vector<std::string>& out) {
   out.clear();
@@ -244,7 +253,8 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
       if (s.op == "window" && s.args[0] != "focus-lost" && s.args[0] != "focus-gained" && s.args[0] != "hidden" &&
           s.args[0] != "shown")
         return bad("unknown window event \"" + s.args[0] + "\"");
-      if (s.op == "key" && KeyFromName(s.args[0]) == Key::None) return bad("unknown key \"" + s.args[0] + "\"");
+      if (s.op == "key" && KeyFromName(StripCtrl(s.args[0]).first) == Key::None)
+        return bad("unknown key \"" + s.args[0] + "\"");
       if (s.op == "shot" && (s.args[0].find('/') != std::string::npos || s.args[0].find("..") != std::string::npos))
         return bad("a screenshot name cannot hold '/' or \"..\"");
       steps_.push_back(std::move(s));
@@ -389,13 +399,14 @@ bool ScriptRunner::Run(const ScriptStep& s) {
     return true;
   }
   if (s.op == "key") {
-    Key k = KeyFromName(a[0]);
+    const auto [name, ctrl] = StripCtrl(a[0]);
+    Key k = KeyFromName(name);
     if (phase_ == 0) {
-      Input::PushKey(k, true);
+      Input::PushKey(k, true, ctrl);
       phase_ = 1;
       return false;
     }
-    Input::PushKey(k, false);
+    Input::PushKey(k, false, ctrl);
     return true;
   }
   if (s.op == "type") {

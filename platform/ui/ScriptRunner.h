@@ -12,7 +12,8 @@
 //   wait SECONDS              frames N
 //   tap TARGET                (press and release on the node's centre; fails when another node covers it)
 //   drag FROM TO [FRAMES]     (press at FROM, move in FRAMES steps, default 12, release at TO)
-//   key NAME                  (escape, return, backspace, a..z, 0..9, ...; pressed and released)
+//   key NAME                  (escape, return, backspace, a..z, 0..9, ...; pressed and released;
+//                             ctrl+NAME with a Control key held)
 //   type "TEXT"               (typed text, for input fields)
 //   shot NAME                 (the last drawn frame as SHOTS/NAME.png)
 //   expect-text TARGET "TEXT"       expect-contains TARGET "TEXT"

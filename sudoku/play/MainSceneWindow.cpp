@@ -3,6 +3,7 @@
 #include "framework/language/LanguageManager.h"
 #include "framework/settings/NightModeMgr.h"
 #include "platform/Application.h"
+#include "platform/ui/Input.h"
 #include "sudoku/play/GameScreenLink.h"
 #include "sudoku/play/LvlWindow.h"
 #include "sudoku/play/MenuHooks.h"
@@ -68,6 +69,11 @@ void MainSceneWindow::DoInit() {
   SetOnClick(btnCustom.get(), [] {});
   SetOnClick(btnCustomEditor.get(), [] {});
   checkClear();
+}
+
+void MainSceneWindow::Update() {
+  if (plat::Input::GetKeyDown(plat::Key::F1) && isTop() && !MessageBoxManager::inst().isShowingMsgBox())
+    PlayRuleWindow::inst()->ShowByTransform(nullptr, kLeftToRight);
 }
 
 void MainSceneWindow::OnDestroy() { SudokuDailyInfo::inst().OnInit = nullptr; }

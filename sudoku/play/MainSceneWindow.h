@@ -38,6 +38,8 @@ class MainSceneWindow : public MainSceneWindowAutoProduce {
   void DoInit() override;
   void DoTop() override { checkClear(); }
   void DoPauseKey() override;
+  // F1 opens the rules panel, as the "?" button does, while the menu is on top.
+  void Update() override;
 
  protected:
   void OnDestroy() override;

@@ -115,6 +115,8 @@ SudokuOutcome CheckMove(const SudokuGameData& game, const SudokuMove& move, bool
       if (custom ? e->IsFirstKowned : e->type == EleType::Kowned) return SudokuOutcome::Refused;
       return move.kind == SudokuMove::Kind::Note ? SudokuOutcome::Noted : SudokuOutcome::Right;
     case SudokuMove::Kind::FillNotes: break;
+    case SudokuMove::Kind::ClearNotes:
+      return e->type == EleType::Token && !e->tokens.empty() ? SudokuOutcome::Noted : SudokuOutcome::Refused;
     case SudokuMove::Kind::Tip:
       if (custom || e->type == EleType::Kowned) return SudokuOutcome::Refused;
       return game.tools <= 0 ? SudokuOutcome::NoTips : SudokuOutcome::Right;
@@ -136,6 +138,10 @@ SudokuMoveResult ApplyMove(SudokuGameData& game, const SudokuMove& move, bool nu
     case SudokuMove::Kind::Note: ToggleNote(e, move.number); return r;
     case SudokuMove::Kind::Tip: --game.tools; return Right(game, e);
     case SudokuMove::Kind::FillNotes: return r;
+    case SudokuMove::Kind::ClearNotes:
+      e.tokens.clear();
+      e.type = EleType::Unkowned;
+      return r;
     case SudokuMove::Kind::Enter:
       if (game.modeType == ModeType::Custom) {
         e.type = EleType::Kowned;

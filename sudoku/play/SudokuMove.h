@@ -7,7 +7,7 @@
 class SudokuGameData;
 
 struct SudokuMove {
-  enum class Kind { Enter, Note, Tip, FillNotes };
+  enum class Kind { Enter, Note, Tip, FillNotes, ClearNotes };
 
   Kind kind = Kind::Enter;
   int cell = -1;   // cell index on the board
@@ -18,6 +18,8 @@ struct SudokuMove {
   static SudokuMove Tip(int cell) { return {Kind::Tip, cell, 0}; }
   // Every empty cell's notes become the numbers its row, column and box still allow; no cell needed.
   static SudokuMove FillNotes() { return {Kind::FillNotes, -1, 0}; }
+  // Every note of the cell goes at once; refused when the cell holds no notes.
+  static SudokuMove ClearNotes(int cell) { return {Kind::ClearNotes, cell, 0}; }
 };
 
 enum class SudokuOutcome {
@@ -25,7 +27,7 @@ enum class SudokuOutcome {
   Won,      // the correct number that completed the board
   Wrong,    // a wrong number: 100 points and a life lost, lives remain
   Lost,     // the wrong number that used the last life
-  Noted,    // a note added or removed, or the notes filled in
+  Noted,    // a note added or removed, the notes filled in, or a cell's notes cleared
   NoTips,   // a tip asked for with none left (the screen offers a video)
   Over,     // the game is already won or lost: nothing changed
   Refused,  // nothing changed: no such cell, or the cell cannot take this move

@@ -78,6 +78,8 @@ SudokuPlayDriver::Entry SudokuPlayDriver::Note(int number) {
 
 SudokuPlayDriver::Entry SudokuPlayDriver::FillNotes() { return Play(SudokuMove::FillNotes()); }
 
+SudokuPlayDriver::Entry SudokuPlayDriver::ClearNotes() { return Play(SudokuMove::ClearNotes(SelectedCell())); }
+
 SudokuPlayDriver::Entry SudokuPlayDriver::EnterAt(int index, int number) {
   if (!Select(index)) return Entry::Refused;
   return Enter(number);

@@ -49,6 +49,8 @@ class SudokuPlayDriver {
   Entry UseTip();
   // Fills every empty cell's notes with the numbers its row, column and box still allow.
   Entry FillNotes();
+  // Clears every note of the selected cell (Refused when it has none).
+  Entry ClearNotes();
   // The counting pad setting (the screen's is on by default): on, a number the board shows as often as its
   // side is refused. Off here unless a test asks, so the bare rules stay what is played.
   bool countingPad = false;

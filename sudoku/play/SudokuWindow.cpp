@@ -100,13 +100,9 @@ void SudokuWindow::DoInit() {
   };
   onClick(btnTip, [this] { UseTip(); });
   onClick(btnNote, [this] { ClickTokenBtn(); });
-  onClick(btnReplay, [this] {
-    Box(
-        "是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
-  });
+  onClick(btnReplay, [this] { AskReplay(); });
   onClick(btnMoon, [] { NightModeMgr::inst().IsOpen(!NightModeMgr::inst().IsOpen()); });
-  onClick(btnGuide,
-          [] { PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight)); });
+  onClick(btnGuide, [] { ShowRules(); });
   onClick(btnClose, [this] { ReturnStartUI(); });
   onClick(btnSet, [] { SettingPanel::inst()->Show(); });
   onClick(btnFill, [this] { FillNotes(); });
@@ -284,6 +280,15 @@ void SudokuWindow::HandleKeys() {
     return;
   }
   if (pausedByPlayer_) return;
+  if (Input::GetKeyDown(Key::F1)) {
+    ShowRules();
+    return;
+  }
+  if (Input::GetKeyDownCtrl(Key::N)) {
+    AskReplay();
+    return;
+  }
+  if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete)) ClearNotes();
   if (Input::GetKeyDown(Key::N)) ClickTokenBtn();
   if (Input::GetKeyDown(Key::A)) FillNotes();
   if (Input::GetKeyDown(Key::E)) Teach();
@@ -615,6 +620,24 @@ void SudokuWindow::UseTip() {
   const SudokuMoveResult r = ApplyMove(*game, move);
   freshTip(game->tools);
   OnSetSuccess(*e, r);
+}
+
+void SudokuWindow::ClearNotes() {
+  SudokuGameData* game = mySudokuShuJu.get();
+  if (!game || pausedByPlayer_ || !game->currentElement) return;
+  const SudokuMoveResult r = ApplyMove(*game, SudokuMove::ClearNotes(game->currentElement->index), !IsCanClick);
+  if (!r.Changed()) return;
+  PlaySe(kSudokuKeySound);
+  if (SudokuElementItem* c = GetItem(r.cell)) c->Refresh();
+}
+
+void SudokuWindow::AskReplay() {
+  Box(
+      "是否重新闯关?", "是", [this] { ReplayGame(); }, "否", nullptr);
+}
+
+void SudokuWindow::ShowRules() {
+  PlayRuleWindow::inst()->ShowByTransform(nullptr, static_cast<int>(TransformType::LeftToRight));
 }
 
 void SudokuWindow::FillNotes() {

@@ -51,6 +51,12 @@ class SudokuWindow : public SudokuWindowAutoProduce {
   void UseTip();
   // Writes every empty cell's possible numbers into its notes.
   void FillNotes();
+  // The selected cell's notes all go (Backspace, Delete).
+  void ClearNotes();
+  // The replay button's question: start this puzzle afresh?
+  void AskReplay();
+  // The rules panel, as the "?" button opens it.
+  static void ShowRules();
   // The next rung of the teaching hint: the region and the technique, then the cells and the step's
   // sentence, then the tip on the cell of the next placement. A changed board starts again at rung 1.
   void Teach();
@@ -105,7 +111,8 @@ class SudokuWindow : public SudokuWindowAutoProduce {
 
   // Desktop keys, mapped onto the taps: digits enter a number in the selected cell, arrows move the selection
   // (from the centre when nothing is selected), N toggles notes, T or H uses a tip, A fills the notes, E
-  // shows the next rung of the teaching hint, P pauses and resumes.
+  // shows the next rung of the teaching hint, P pauses and resumes, Backspace or Delete clears the selected
+  // cell's notes, Ctrl+N asks whether to replay, F1 shows the rules.
   void HandleKeys();
   void Update() override { HandleKeys(); }
   void DoInit() override;

@@ -74,6 +74,28 @@ TEST_F(BoardAidsTest, FillNotesOnA9x9BoardHoldsEverySolutionAndNoPlacedPeer) {
   EXPECT_EQ(ApplyMove(g, SudokuMove::FillNotes(), true).outcome, Out::Refused) << "a number in flight";
 }
 
+TEST_F(BoardAidsTest, ClearNotesEmptiesOneCellAndRefusesWhereThereAreNone) {
+  auto d = Play(kCp4, 1);
+  SudokuGameData& g = d->game();
+  ASSERT_EQ(d->FillNotes(), Out::Noted);
+  ASSERT_TRUE(d->Select(2));
+  ASSERT_EQ(d->Note(1), Out::Noted);
+  const int score = g.score, life = g.life, tools = g.tools;
+  ASSERT_EQ(d->ClearNotes(), Out::Noted);
+  EXPECT_TRUE(g.elements[2]->tokens.empty());
+  EXPECT_EQ(g.elements[2]->type, EleType::Unkowned) << "an empty cell again, open to a number";
+  EXPECT_EQ(NotesOf(g, 1), (std::vector<int>{1})) << "other cells keep their notes";
+  EXPECT_EQ(std::make_tuple(g.score, g.life, g.tools), std::make_tuple(score, life, tools)) << "costs nothing";
+  EXPECT_EQ(d->ClearNotes(), Out::Refused) << "no notes left";
+  ASSERT_TRUE(d->Select(0));
+  EXPECT_EQ(d->ClearNotes(), Out::Refused) << "a given";
+  EXPECT_EQ(g.elements[0]->type, EleType::Kowned);
+  EXPECT_EQ(ApplyMove(g, SudokuMove::ClearNotes(1), true).outcome, Out::Refused) << "a number in flight";
+  EXPECT_EQ(ApplyMove(g, SudokuMove::ClearNotes(99)).outcome, Out::Refused) << "no such cell";
+  ASSERT_TRUE(d->Select(2));
+  EXPECT_EQ(d->Enter(3), Out::Right) << "the cleared cell takes its number";
+}
+
 TEST_F(BoardAidsTest, CountingPadRefusesAFinishedNumber) {
   auto d = Play(kCp4, 1);
   d->countingPad = true;

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Template.h"
 #include "sudoku/play/GuidePanel.h"
 #include "sudoku/play/LayoutAdapters.h"
@@ -345,6 +346,21 @@ TEST_F(MenusTest, BackKeyRulesOfThePanels) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]->contentTxt->text(), MainSceneWindow::QuitText());
   ExpectCleanTemplates();
+}
+
+TEST_F(MenusTest, F1OnTheMainMenuOpensTheRules) {
+  plat::Input::Clear();
+  plat::UICanvasRuntime::Install();  // keys reach the screens through the frame's input
+  MainSceneWindow::inst()->Show();
+  Frames(30);
+  ASSERT_EQ(WindowManager::inst().topWindow(), MainSceneWindow::inst());
+  plat::Input::PushKey(plat::Key::F1, true);
+  Frames(1);
+  plat::Input::PushKey(plat::Key::F1, false);
+  Frames(40);
+  EXPECT_TRUE(PlayRuleWindow::inst()->isShowing);
+  EXPECT_EQ(WindowManager::inst().topWindow(), PlayRuleWindow::inst());
+  plat::Input::Clear();
 }
 
 TEST_F(MenusTest, QuitQuestionFollowsTheLanguage) {

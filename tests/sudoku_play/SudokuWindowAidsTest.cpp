@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/language/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Canvas.h"
@@ -12,10 +13,12 @@
 #include "platform/ui/RectUtil.h"
 #include "platform/ui/UIDraw.h"
 #include "sudoku/play/GameInputItem.h"
+#include "sudoku/play/PlayRuleWindow.h"
 #include "sudoku/play/SudokuElementItem.h"
 #include "sudoku/play/SudokuWindow.h"
 #include "tests/sudoku_play/PlayFixture.h"
 #include "tests/support/ScreenStage.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace {
@@ -162,6 +165,42 @@ TEST_F(SudokuWindowAidsTest, FillNotesByButtonAndKey) {
   game->elements[1]->tokens.clear();
   Key(plat::Key::A);
   EXPECT_EQ(game->elements[1]->tokens, (std::vector<int>{1}));
+}
+
+// The desktop keys: Backspace and Delete clear the selected cell's notes, Ctrl+N asks the replay button's
+// question (and is not the notes key), F1 opens the rules.
+TEST_F(SudokuWindowAidsTest, DesktopKeysClearNotesAskToReplayAndShowTheRules) {
+  for (plat::Key clear : {plat::Key::Backspace, plat::Key::Delete}) {
+    win->OnClickElement(9, 4);
+    Key(plat::Key::N);
+    Key(plat::Key::Alpha3);
+    Key(plat::Key::Alpha1);
+    Key(plat::Key::N);
+    ASSERT_EQ(game->elements[9]->tokens.size(), 2u);
+    ASSERT_TRUE(On(Cell(9)->txt_token->gameObject()));
+    Key(clear);
+    EXPECT_TRUE(game->elements[9]->tokens.empty());
+    EXPECT_EQ(game->elements[9]->type, EleType::Unkowned);
+    EXPECT_FALSE(On(Cell(9)->txt_token->gameObject())) << "the cell is redrawn";
+  }
+  const bool notes = win->IsToken;
+  plat::Input::PushKey(plat::Key::N, true, true);
+  Frames(1);
+  plat::Input::PushKey(plat::Key::N, false, true);
+  Frames(1);
+  ASSERT_TRUE(MessageBoxManager::inst().isShowingMsgBox());
+  EXPECT_EQ(win->IsToken, notes) << "Ctrl+N is not the notes key";
+  MessageBox* box = nullptr;
+  for (MessageBox* b : MessageBoxManager::inst().parent->GetComponentsInChildren<MessageBox>(false))
+    if (b->gameObject()->activeInHierarchy()) box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->contentTxt->text(), LanguageManager::inst().GetTxt("是否重新闯关?"));
+  Tap(box->btn2->gameObject());
+  Frames(60);
+  ASSERT_FALSE(MessageBoxManager::inst().isShowingMsgBox());
+  Key(plat::Key::F1);
+  Frames(30);
+  EXPECT_TRUE(PlayRuleWindow::inst()->isShowing);
 }
 
 // Paused, nothing of the board is drawn, the clock holds and the board takes no taps; P, the resume

@@ -339,7 +339,15 @@ def setting_panel():
                                        "pos": [30, 0], "size": [-30, 0]}, align="MiddleLeft", name="label")])],
              active=False)])
     link = lambda name, key, y, color: button(name, rect((0.5, 1), (0, y), (820, 120), (0.5, 1)), color, "", key, 48)
-    panel = card("tw", (940, 1490), [
+    # The desktop keys, one short line each under a heading.
+    key_lines = ["快捷键_填数", "快捷键_笔记", "快捷键_提示", "快捷键_重玩", "快捷键_退出"]
+    keys = node("keys", rect((0.5, 1), (0, -960), (820, 70 + 52 * len(key_lines)), (0.5, 1)), [], [
+        label("", 44, TEXT, "快捷键", True, rect((0, 1), (50, 0), (720, 60), (0, 1)), align="MiddleLeft",
+              name="title")] + [
+        label("", 34, SUB, k, r=rect((0, 1), (50, -70 - 52 * i), (720, 50), (0, 1)), align="MiddleLeft",
+              name="line%d" % i, resizeTextForBestFit=True, resizeTextMinSize=24, resizeTextMaxSize=34)
+        for i, k in enumerate(key_lines)])
+    panel = card("tw", (940, 1780), [
         label("", 68, TEXT, "设置", True, rect((0.5, 1), (0, -50), (600, 100), (0.5, 1)), name="title"),
         round_btn("btnClose2", (-80, -80), "✕", BG, SUB, 110, anchor=(1, 1)),
         row("sound", "音效", -200, switch("btnSe", "noSe")),
@@ -347,9 +355,10 @@ def setting_panel():
         row("language", "语言", -500, dd),
         row("pad", "计数键盘", -650, switch("btnPad", "noPad")),
         row("numberFirst", "数字优先", -800, switch("btnNumberFirst", "noNumberFirst")),
-        link("btnAbout", "关于我们", -1020, BLUE),
-        link("btnContact", "联系我们", -1170, TEAL),
-        link("btnMoreGame", "更多游戏", -1320, PURPLE),
+        keys,
+        link("btnAbout", "关于我们", -1310, BLUE),
+        link("btnContact", "联系我们", -1460, TEAL),
+        link("btnMoreGame", "更多游戏", -1610, PURPLE),
     ], [tween()])
     comp = {"type": "SettingPanel", "myWeb": "https://www.example.com/", "email": "feedback@example.com"}
     return node("SettingPanel", full(), [comp], [
