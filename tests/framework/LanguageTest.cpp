@@ -1,6 +1,8 @@
 // Language choice at start, text look-up, change announcements, the text and image components, and the
 // shipped language table itself.
+#include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -326,24 +328,35 @@ TEST_F(Language_, ShippedTableHasEveryKeyTheGameUses) {
     const Language& row = *byKey[key];
     EXPECT_FALSE(row.cn.empty() || row.en.empty() || row.HANT.empty()) << key;
   }
-  // Every row is translated into Chinese, English and traditional Chinese; the other columns may be left empty
-  // (the English text shows), and placeholders survive every translation that is there.
+  // Every row is filled in every shipped column: an empty or missing column would show the English text
+  // to a player who chose another language. Each translation keeps the placeholders its caller fills and
+  // the line breaks of the English text.
   const LanguageType filled[] = {LanguageType::CN,  LanguageType::EN, LanguageType::HANT, LanguageType::JPN,
                                  LanguageType::KOR, LanguageType::HL, LanguageType::RUS,  LanguageType::ALB,
                                  LanguageType::YN,  LanguageType::PTY};
+  const std::regex placeholder(R"(\{\w*\})");
+  auto placeholders = [&](const std::string& text) {
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+      found.insert(it->str());
+    return found;
+  };
+  std::vector<std::string> empty;
   for (const Language& row : LanguageList::inst().list) {
+    const auto wanted = placeholders(row.en);
+    const auto breaks = std::count(row.en.begin(), row.en.end(), '\n');
     for (LanguageType t : filled) {
       const std::string& text = row.Column(t);
-      const bool mustHave = t == LanguageType::CN || t == LanguageType::EN || t == LanguageType::HANT;
-      if (mustHave) {
-        EXPECT_FALSE(text.empty()) << row.key << " column " << static_cast<int>(t);
+      const std::string where = row.key + " column " + std::to_string(static_cast<int>(t));
+      if (text.empty()) {
+        empty.push_back(where);
+        continue;
       }
-      if (text.empty()) continue;
-      for (const char* ph : {"{0}", "{1}"})
-        EXPECT_EQ(row.en.find(ph) != std::string::npos, text.find(ph) != std::string::npos)
-            << row.key << " column " << static_cast<int>(t) << " " << ph;
+      EXPECT_EQ(placeholders(text), wanted) << where;
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), breaks) << where;
     }
   }
+  EXPECT_TRUE(empty.empty()) << empty.size() << " empty texts, first: " << empty.front();
   // A chapter name shown through the table again (the game title does this) stays the same text.
   LanguageManager& lm = LanguageManager::inst();
   Restart("en_US");
