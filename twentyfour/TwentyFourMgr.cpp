@@ -155,14 +155,14 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
       break;
     }
   }
-  // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender.
+  // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender until even
+  // op1 = 0 could no longer beat the best candidate so far.
   for (int shape : {4, 5}) {
-    for (int op2 = 0; op2 < kMethods; ++op2) {
-      for (int op3 = 0; op3 < kMethods; ++op3) {
-        Part y = shape == 4 ? (fg[op2].ok ? StepPart(fg[op2].v, h, op3) : Part{})
-                            : (gh[op3].ok ? StepPart(f, gh[op3].v, op2) : Part{});
-        if (y.ok && Reach2(e, y.v)) offer(FirstMethod24(e, y.v), op2, op3, shape);
-      }
+    for (int pair = 0; pair < kMethods * kMethods && pair * 5 + shape - 1 < best; ++pair) {
+      const int op2 = pair / kMethods, op3 = pair % kMethods;
+      Part y = shape == 4 ? (fg[op2].ok ? StepPart(fg[op2].v, h, op3) : Part{})
+                          : (gh[op3].ok ? StepPart(f, gh[op3].v, op2) : Part{});
+      if (y.ok && Reach2(e, y.v)) offer(FirstMethod24(e, y.v), op2, op3, shape);
     }
   }
   if (best >= kTriples * 5) return false;
@@ -197,21 +197,29 @@ std::string Fill(const char* format, const std::string& left, const std::string&
   return out;
 }
 
-// The text ResultOf gives for method m over the operand texts l and r.
-std::string StepText(const std::string& l, const std::string& r, int m) {
-  static constexpr std::string_view kFormats[kMethods][3] = {{"(", "+", ")"},   {"(", "-", ")"},   {"(", "-", ")"},
-                                                             {"(", ")*(", ")"}, {"(", ")/(", ")"}, {"(", ")/(", ")"}};
-  const bool swapped = m == 2 || m == 5;
-  const std::string& first = swapped ? r : l;
-  const std::string& second = swapped ? l : r;
-  std::string out;
-  out.reserve(first.size() + second.size() + 5);
-  out += kFormats[m][0];
-  out += first;
-  out += kFormats[m][1];
-  out += second;
-  out += kFormats[m][2];
-  return out;
+// One step of a candidate's tree: its method and two operands, each a card (0..3) or an earlier step (4 + index).
+struct TreeStep {
+  int method, left, right;
+};
+
+// Appends the text ResultOf would give operand `at` of the tree: cards as their digits, steps as
+// "(l+r)", "(l-r)", "(r-l)", "(l)*(r)", "(l)/(r)" or "(r)/(l)". Written straight into one string, so a
+// reused expression needs no allocation.
+void AppendText(std::string& out, const TreeStep* steps, const int* cards, int at) {
+  if (at < 4) {
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, cards[at]);
+    out.append(buf, res.ptr);
+    return;
+  }
+  const TreeStep& s = steps[at - 4];
+  const bool swapped = s.method == 2 || s.method == 5;
+  static constexpr std::string_view kMiddle[kMethods] = {"+", "-", "-", ")*(", ")/(", ")/("};
+  out += '(';
+  AppendText(out, steps, cards, swapped ? s.right : s.left);
+  out += kMiddle[s.method];
+  AppendText(out, steps, cards, swapped ? s.left : s.right);
+  out += ')';
 }
 
 }  // namespace
@@ -256,9 +264,10 @@ bool TwentyFourMgr::isRightQd(const TwentyFourData& qd) {
 bool TwentyFourMgr::Try24(int a, int b, int c, int d, std::string& expression) {
   const std::array<int, 4> v = {a, b, c, d};
   const bool exact = InExactRange(a) && InExactRange(b) && InExactRange(c) && InExactRange(d);
-  const bool worthSearching = !exact || Solvable(a, b, c, d);
-  for (size_t k = 0; worthSearching && k < kOrderings.size(); ++k) {
+  for (size_t k = 0; k < kOrderings.size(); ++k) {
     const auto& o = kOrderings[k];
+    // Most solvable hands are solved as dealt; the pre-check pays only for the others.
+    if (k == 1 && exact && !Solvable(a, b, c, d)) break;
     // An ordering that repeats the values of an earlier one has already failed.
     bool seen = false;
     for (size_t j = 0; j < k && !seen; ++j) {
@@ -290,16 +299,18 @@ bool TwentyFourMgr::TryEach(int a, int b, int c, int d, std::string& expression)
 
 void TwentyFourMgr::BuildText(int e, int f, int g, int h, int triple, int shape, std::string& expression) {
   const int op1 = triple / 36, op2 = (triple % 36) / 6, op3 = triple % 6;
-  // The cards are whole and within the exact range, so their texts are their decimal digits, as ResultOf
-  // writes them; every step of an accepted candidate is valid, so no step is abandoned.
-  const std::string E = std::to_string(e), F = std::to_string(f), G = std::to_string(g), H = std::to_string(h);
-  switch (shape) {
-    case 1: expression = StepText(StepText(StepText(E, F, op1), G, op2), H, op3); break;
-    case 2: expression = StepText(StepText(E, F, op1), StepText(G, H, op3), op2); break;
-    case 3: expression = StepText(StepText(E, StepText(F, G, op2), op1), H, op3); break;
-    case 4: expression = StepText(E, StepText(StepText(F, G, op2), H, op3), op1); break;
-    default: expression = StepText(E, StepText(F, StepText(G, H, op3), op2), op1); break;
-  }
+  // Cards 0..3 are e, f, g, h; steps 4 and 5 feed the last step, 6. Every step of an accepted candidate is
+  // valid and its cards lie in the exact range, so the text needs no values.
+  const int cards[4] = {e, f, g, h};
+  static constexpr int E = 0, F = 1, G = 2, H = 3, S4 = 4, S5 = 5, S6 = 6;
+  const TreeStep kShapes[5][3] = {{{op1, E, F}, {op2, S4, G}, {op3, S5, H}},   // ((e f) g) h
+                                  {{op1, E, F}, {op3, G, H}, {op2, S4, S5}},   // (e f) (g h)
+                                  {{op2, F, G}, {op1, E, S4}, {op3, S5, H}},   // (e (f g)) h
+                                  {{op2, F, G}, {op3, S4, H}, {op1, E, S5}},   // e ((f g) h)
+                                  {{op3, G, H}, {op2, F, S4}, {op1, E, S5}}};  // e (f (g h))
+  const TreeStep* steps = kShapes[shape - 1];
+  expression.clear();
+  AppendText(expression, steps, cards, S6);
 }
 
 bool TwentyFourMgr::TryEachByText(int a, int b, int c, int d, std::string& expression) {
