@@ -79,6 +79,13 @@ inline int FirstMethod24(Whole x, Whole y) {
   return kMethods;
 }
 
+// Whether some method turns (r, z) into a value that reaches 24 with w; the six steps spelt out.
+inline bool Reach2Via(Whole r, Whole z, Whole w) {
+  if (Reach2(r + z, w) || Reach2(r - z, w) || Reach2(z - r, w) || Reach2(r * z, w)) return true;
+  if (z != 0 && r % z == 0 && Reach2(r / z, w)) return true;
+  return r != 0 && z % r == 0 && Reach2(z / r, w);
+}
+
 // Whether any candidate of any ordering reaches 24. The orderings, shapes and two-way methods together are
 // exactly every binary tree over the four cards: two pairs joined last, or a pair, then a third card, then
 // the fourth. Walking those trees once gives the same verdict with far fewer evaluations; it settles the
@@ -99,11 +106,7 @@ bool Solvable(Whole a, Whole b, Whole c, Whole d) {
     const Whole z = v[pairs[p][2]], w = v[pairs[p][3]];
     for (const Part& r : two[p]) {
       if (!r.ok) continue;
-      for (int m = 0; m < kMethods; ++m) {
-        Whole t;
-        if (Step(r.v, z, m, t) && Reach2(t, w)) return true;
-        if (Step(r.v, w, m, t) && Reach2(t, z)) return true;
-      }
+      if (Reach2Via(r.v, z, w) || Reach2Via(r.v, w, z)) return true;
     }
   }
   return false;
@@ -124,12 +127,13 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
   auto offer = [&best](int op1, int op2, int op3, int shape) {
     best = std::min(best, (op1 * 36 + op2 * 6 + op3) * 5 + shape - 1);
   };
+  // Every shape stops once even its lowest remaining candidate could not rank below the best so far.
   // Shapes 1 and 3 end with "op3 h": the first (op1, op2) whose part reaches 24 with h holds their lowest i.
   for (int shape : {1, 3}) {
     bool found = false;
     for (int op1 = 0; op1 < kMethods && !found; ++op1) {
       if (shape == 1 && !ef[op1].ok) continue;
-      for (int op2 = 0; op2 < kMethods && !found; ++op2) {
+      for (int op2 = 0; op2 < kMethods && !found && (op1 * 36 + op2 * 6) * 5 + shape - 1 < best; ++op2) {
         Part x = shape == 1 ? StepPart(ef[op1].v, g, op2) : (fg[op2].ok ? StepPart(e, fg[op2].v, op1) : Part{});
         if (x.ok && Reach2(x.v, h)) {
           offer(op1, op2, FirstMethod24(x.v, h), shape);
@@ -139,7 +143,7 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
     }
   }
   // Shape 2, (e op1 f) op2 (g op3 h): for the first op1 that works, the lowest op2, then the lowest op3.
-  for (int op1 = 0; op1 < kMethods; ++op1) {
+  for (int op1 = 0; op1 < kMethods && op1 * 36 * 5 + 1 < best; ++op1) {
     if (!ef[op1].ok) continue;
     int op2 = kMethods, op3 = 0;
     for (int m3 = 0; m3 < kMethods; ++m3) {
@@ -155,8 +159,7 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
       break;
     }
   }
-  // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender until even
-  // op1 = 0 could no longer beat the best candidate so far.
+  // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender.
   for (int shape : {4, 5}) {
     for (int pair = 0; pair < kMethods * kMethods && pair * 5 + shape - 1 < best; ++pair) {
       const int op2 = pair / kMethods, op3 = pair % kMethods;
