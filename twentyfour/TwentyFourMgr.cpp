@@ -132,7 +132,8 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
   for (int shape : {1, 3}) {
     bool found = false;
     for (int op1 = 0; op1 < kMethods && !found; ++op1) {
-      if (shape == 1 && !ef[op1].ok) continue;
+      // A part that cannot reach 24 by any methods of the last two steps is passed over unresolved.
+      if (shape == 1 && !(ef[op1].ok && Reach2Via(ef[op1].v, g, h))) continue;
       for (int op2 = 0; op2 < kMethods && !found && (op1 * 36 + op2 * 6) * 5 + shape - 1 < best; ++op2) {
         Part x = shape == 1 ? StepPart(ef[op1].v, g, op2) : (fg[op2].ok ? StepPart(e, fg[op2].v, op1) : Part{});
         if (x.ok && Reach2(x.v, h)) {
@@ -161,11 +162,17 @@ bool FirstExact(Whole e, Whole f, Whole g, Whole h, int& tripleOut, int& shapeOu
   }
   // Shapes 4 and 5 end with "e op1": op1 ranks highest, so every (op2, op3) part is a contender.
   for (int shape : {4, 5}) {
-    for (int pair = 0; pair < kMethods * kMethods && pair * 5 + shape - 1 < best; ++pair) {
-      const int op2 = pair / kMethods, op3 = pair % kMethods;
-      Part y = shape == 4 ? (fg[op2].ok ? StepPart(fg[op2].v, h, op3) : Part{})
-                          : (gh[op3].ok ? StepPart(f, gh[op3].v, op2) : Part{});
-      if (y.ok && Reach2(e, y.v)) offer(FirstMethod24(e, y.v), op2, op3, shape);
+    for (int outer = 0; outer < kMethods && (shape == 4 ? outer * kMethods : outer) * 5 + shape - 1 < best; ++outer) {
+      // Shape 4 walks op2 over (f op2 g), shape 5 op3 over (g op3 h); either part is passed over unless
+      // some methods of the remaining steps reach 24 from it.
+      const Part& part = shape == 4 ? fg[outer] : gh[outer];
+      if (!part.ok || !Reach2Via(part.v, shape == 4 ? h : f, e)) continue;
+      for (int inner = 0; inner < kMethods; ++inner) {
+        const int op2 = shape == 4 ? outer : inner, op3 = shape == 4 ? inner : outer;
+        if ((op2 * kMethods + op3) * 5 + shape - 1 >= best) continue;
+        Part y = shape == 4 ? StepPart(part.v, h, op3) : StepPart(f, part.v, op2);
+        if (y.ok && Reach2(e, y.v)) offer(FirstMethod24(e, y.v), op2, op3, shape);
+      }
     }
   }
   if (best >= kTriples * 5) return false;
