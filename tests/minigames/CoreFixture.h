@@ -84,25 +84,10 @@ class MiniGameFixture : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::Engine::inst().Step(1.0f / 60.0f);
-  }
+  static void Frames(int n) { test_support::Frames(n); }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-  static void TapNode(plat::GameObject* g) {
-    ASSERT_NE(g, nullptr);
-    plat::UICanvasRuntime::LayoutAll();
-    plat::Vec2 px = plat::Screen::CanvasToPixel(plat::RectUtil::WorldCenter(g->transform()));
-    plat::Input::PushPointer(plat::InputEvent::Type::PointerDown, px);
-    Frames(1);
-    plat::Input::PushPointer(plat::InputEvent::Type::PointerUp, px);
-    Frames(1);
-  }
-  static void Key(plat::Key k) {
-    plat::Input::PushKey(k, true);
-    Frames(1);
-    plat::Input::PushKey(k, false);
-    Frames(1);
-  }
+  static void TapNode(plat::GameObject* g) { test_support::TapCentre(g); }
+  static void Key(plat::Key k) { test_support::PressKey(k); }
   static bool On(plat::GameObject* g) { return g && g->activeInHierarchy(); }
   static std::string TextOf(plat::Text* t) { return t ? t->text() : "<none>"; }
   static std::string Txt(const std::string& key) { return LanguageManager::inst().GetTxt(key); }

@@ -48,24 +48,9 @@ class SudokuWindowAidsTest : public PlayFixture {
     UIManager::inst().Reset();
     PlayFixture::TearDown();
   }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::Engine::inst().Step(1.0f / 60.0f);
-  }
-  static void Tap(plat::GameObject* g) {
-    ASSERT_NE(g, nullptr);
-    plat::UICanvasRuntime::LayoutAll();
-    plat::Vec2 px = plat::Screen::CanvasToPixel(plat::RectUtil::WorldCenter(g->transform()));
-    plat::Input::PushPointer(plat::InputEvent::Type::PointerDown, px);
-    Frames(1);
-    plat::Input::PushPointer(plat::InputEvent::Type::PointerUp, px);
-    Frames(1);
-  }
-  static void Key(plat::Key k) {
-    plat::Input::PushKey(k, true);
-    Frames(1);
-    plat::Input::PushKey(k, false);
-    Frames(1);
-  }
+  static void Frames(int n) { test_support::Frames(n); }
+  static void Tap(plat::GameObject* g) { test_support::TapCentre(g); }
+  static void Key(plat::Key k) { test_support::PressKey(k); }
   void Settle() {
     for (int i = 0; i < 120 && !win->IsCanClick; ++i) Frames(1);
   }

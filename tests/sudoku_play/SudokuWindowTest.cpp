@@ -72,18 +72,8 @@ class SudokuWindowTest : public PlayFixture {
     Frames(3);
     return game;
   }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::Engine::inst().Step(1.0f / 60.0f);
-  }
-  static void TapNode(plat::GameObject* g) {
-    ASSERT_NE(g, nullptr);
-    plat::UICanvasRuntime::LayoutAll();
-    plat::Vec2 px = plat::Screen::CanvasToPixel(plat::RectUtil::WorldCenter(g->transform()));
-    plat::Input::PushPointer(InputEvent::Type::PointerDown, px);
-    Frames(1);
-    plat::Input::PushPointer(InputEvent::Type::PointerUp, px);
-    Frames(1);
-  }
+  static void Frames(int n) { test_support::Frames(n); }
+  static void TapNode(plat::GameObject* g) { test_support::TapCentre(g); }
   SudokuElementItem* Cell(int index) const { return win->GetItem(index); }
   GameInputItem* Key(int value) const {
     ListView* pad = win->currentInputs.get();
